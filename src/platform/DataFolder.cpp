@@ -1,0 +1,41 @@
+#include "platform/DataFolder.h"
+
+#include <mutex>
+
+namespace platform
+{
+namespace
+{
+std::mutex overrideMutex;
+juce::String overrideFolder;
+
+juce::String withTrailingSlash (juce::String path)
+{
+    return path.endsWithChar ('/') ? path : path + "/";
+}
+} // namespace
+
+juce::String dataFolderPath()
+{
+    {
+        std::lock_guard<std::mutex> lock (overrideMutex);
+        if (overrideFolder.isNotEmpty())
+            return withTrailingSlash (overrideFolder);
+    }
+#if JUCE_MAC
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName()
+           + "/Application Support/Nurvex/Orvane Editor/";
+#else
+    const auto prefix = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                            .getParentDirectory()
+                            .getParentDirectory();
+    return withTrailingSlash (prefix.getChildFile ("share/Nurvex/Orvane Editor").getFullPathName());
+#endif
+}
+
+void setDataFolderOverrideForTests (const juce::String& folder)
+{
+    std::lock_guard<std::mutex> lock (overrideMutex);
+    overrideFolder = folder;
+}
+} // namespace platform

@@ -1,0 +1,46 @@
+// Entry point of every test executable: a fresh temporary HOME for the process (set before JUCE
+// reads it) and one JUCE initialiser for the whole run.
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string makeTemporaryHome()
+{
+    const char* base = std::getenv ("TMPDIR");
+    std::string pattern = std::string (base != nullptr && *base != 0 ? base : "/tmp") + "/orvane-test-home-XXXXXX";
+    if (mkdtemp (pattern.data()) == nullptr)
+        std::abort();
+    return pattern;
+}
+
+class JuceEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void TearDown() override { initialiser.reset(); }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const auto home = makeTemporaryHome();
+    setenv ("HOME", home.c_str(), 1);
+    // Tests run the same whatever the machine's locale says.
+    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+        unsetenv (variable);
+
+    ::testing::InitGoogleTest (&argc, argv);
+    ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all (home);
+    return result;
+}

@@ -1,0 +1,69 @@
+#include "support/TestSupport.h"
+
+#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
+
+namespace testing_support
+{
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return condition();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+    }
+    return true;
+}
+
+void pumpFor (int milliseconds)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+    while (juce::Time::getMillisecondCounterHiRes() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+}
+
+juce::File testHome()
+{
+    return juce::File (juce::SystemStats::getEnvironmentVariable ("HOME", {}));
+}
+
+juce::File builtDataFolder()
+{
+    return juce::File (ORVANE_BUILD_DIR).getChildFile ("share/Nurvex/Orvane Editor");
+}
+
+juce::File fixture (const juce::String& relativePath)
+{
+    return juce::File (ORVANE_TEST_FIXTURES).getChildFile (relativePath);
+}
+
+ScopedDataFolder::ScopedDataFolder (const juce::File& folder)
+{
+    platform::setDataFolderOverrideForTests (folder.getFullPathName());
+}
+
+ScopedDataFolder::~ScopedDataFolder()
+{
+    platform::setDataFolderOverrideForTests ({});
+}
+
+void deleteSettingsFile()
+{
+    auto properties = getApplicationProperties();
+    properties->closeFiles();
+    settingsStorageOptions().getDefaultFile().deleteFile();
+}
+
+juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale)
+{
+    auto image = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+    auto file = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output").getChildFile (name + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (image, out);
+    return file;
+}
+} // namespace testing_support
