@@ -105,9 +105,13 @@ void drawAmp (juce::Graphics& g, float w, float h, const CatalogueEntry& entry)
                                                                                  : juce::Colour (0xff3a3b3f);
     g.setColour (cloth);
     g.fillRoundedRectangle (grille, 2.0f);
-    g.setColour (cloth.darker (0.35f));
-    for (float x = grille.getX() - grille.getHeight(); x < grille.getRight(); x += 4.0f)
-        g.drawLine (x, grille.getBottom(), x + grille.getHeight(), grille.getY(), 0.6f);
+    {
+        juce::Graphics::ScopedSaveState clip (g);
+        g.reduceClipRegion (grille.toNearestInt());
+        g.setColour (cloth.darker (0.35f));
+        for (float x = grille.getX() - grille.getHeight(); x < grille.getRight(); x += 4.0f)
+            g.drawLine (x, grille.getBottom(), x + grille.getHeight(), grille.getY(), 0.6f);
+    }
     const auto logo = juce::Rectangle<float> (grille.getWidth() * 0.8f, 12.0f).withCentre (grille.getCentre());
     drawFittedText (g, entry.name, logo, head ? palette::goldBright : juce::Colour (0xfff4efe2), 10.0f);
 
@@ -130,9 +134,10 @@ void drawCabinet (juce::Graphics& g, float w, float h, const CatalogueEntry& ent
     const auto inches = size.fromFirstOccurrenceOf ("x", false, false).getIntValue();
     const auto columns = count >= 2 ? 2 : 1;
     const auto rows = count >= 4 ? 2 : 1;
-    const auto cone = (float)inches * (rows == 2 ? 3.2f : 4.6f);
-    const auto box = juce::Rectangle<float> (juce::jmin (w - 4.0f, (float)columns * cone + 14.0f),
-                                             juce::jmin (h - 4.0f, (float)rows * cone + 18.0f))
+    // Larger speakers and more of them make a larger box; a 4x12 fills the picture's height.
+    const auto boxHeight = rows == 2 ? h - 4.0f : 50.0f + (float)inches * 2.6f;
+    const auto cone = (boxHeight - 18.0f) / (float)rows;
+    const auto box = juce::Rectangle<float> (juce::jmin (w - 4.0f, (float)columns * cone + 14.0f), boxHeight)
                          .withCentre ({w * 0.5f, h * 0.5f});
     const auto tolex = variantOf (juce::Colour (0xff2a2b2f), entry.name);
     g.setColour (juce::Colours::black.withAlpha (0.5f));
@@ -142,8 +147,14 @@ void drawCabinet (juce::Graphics& g, float w, float h, const CatalogueEntry& ent
     g.setColour (palette::gold.withAlpha (0.5f));
     g.drawRoundedRectangle (box.reduced (2.0f), 3.0f, 0.8f);
 
+    // The grille cloth tells the voicings apart.
+    static const std::map<juce::String, juce::uint32> cloths{
+        {"Vintage", 0xff8f8160}, {"Modern", 0xff2e2f33}, {"Bright", 0xff9a9ea6}, {"Warm", 0xff6e5440},
+        {"Dark", 0xff232427},    {"Tight", 0xff3b3c40},  {"Open", 0xffa59472},   {"Boutique", 0xff5e2b2b},
+        {"Studio", 0xff55585e},  {"Classic", 0xff7d6f55}};
+    const auto voice = cloths.find (entry.name.upToFirstOccurrenceOf (" ", false, false));
     const auto baffle = box.reduced (6.0f).withTrimmedBottom (6.0f);
-    g.setColour (juce::Colour (0xff3b3c40));
+    g.setColour (juce::Colour (voice != cloths.end() ? voice->second : 0xff3b3c40));
     g.fillRect (baffle);
     const auto cellW = baffle.getWidth() / (float)columns;
     const auto cellH = baffle.getHeight() / (float)rows;
