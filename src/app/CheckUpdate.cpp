@@ -181,6 +181,15 @@ juce::String updateRequestAddress (const juce::String& serviceBase)
     return serviceBase.trimCharactersAtEnd ("/") + kRequestPath;
 }
 
+juce::String updateAnswerText (const void* bytes, size_t size)
+{
+    const auto* text = static_cast<const char*> (bytes);
+    if (size == 0 || size > (size_t) std::numeric_limits<int>::max()
+        || ! juce::CharPointer_UTF8::isValidString (text, (int) size))
+        return {};
+    return juce::String::fromUTF8 (text, (int) size);
+}
+
 UpdateAnswerOutcome mergeUpdateAnswer (const juce::String& answer, VersionsManager& table)
 {
     if (answer.isEmpty() || ! nestsNoDeeperThan (answer, kMaxAnswerNesting))
@@ -269,10 +278,7 @@ juce::String CheckUpdateThread::fetchAnswer()
     cancelSignal.notify_all();
     watchdog.join();
 
-    const auto* bytes = static_cast<const char*> (body.getData());
-    if (! usable || body.isEmpty() || ! juce::CharPointer_UTF8::isValidString (bytes, (int) body.getSize()))
-        return {};
-    return juce::String::fromUTF8 (bytes, (int) body.getSize());
+    return usable ? updateAnswerText (body.getData(), body.getSize()) : juce::String();
 }
 
 UpdateAnswerOutcome CheckUpdateThread::processAnswer (const juce::String& answer)

@@ -49,6 +49,10 @@ struct UpdateRequestSettings
 /** The request address for a service base. */
 juce::String updateRequestAddress (const juce::String& serviceBase);
 
+/** The answer text of a body: UTF-8 as JSON is sent; anything that is not valid UTF-8 gives the
+    empty text, which is no answer. */
+juce::String updateAnswerText (const void* bytes, size_t size);
+
 /** A result code with the answer's "data" value (false unless CHECK_UPDATE_MERGED). */
 struct UpdateAnswerOutcome
 {
