@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (outcome.result != CHECK_UPDATE_MERGED && (table.softwareList.size() != 1 || table.firmwareList.size() != 4))
         std::abort(); // a refused answer must leave the table alone
 
-    (void) table.getLatestSoft();
-    (void) table.latestSoftVersion();
-    (void) table.getLatestFirmware();
+    (void)table.getLatestSoft();
+    (void)table.latestSoftVersion();
+    (void)table.getLatestFirmware();
 
     const auto stored = table.toStoredCopy();
     VersionsManager reread;

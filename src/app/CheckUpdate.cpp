@@ -16,33 +16,39 @@ namespace
 {
 const juce::String kRequestPath = "/software_info/tp5/public/index.php?s=/getAppInfoByVersion/1/" + kEditorVersion;
 
-// The answer is a flat list of releases; deeper nesting is not an answer, and refusing it keeps the
-// recursive JSON reader off a hostile stack-eating body.
+// Limits of a usable answer, checked before the framework's JSON reader sees the text: that reader
+// recurses once per nesting level and accumulates integer literals in 64 bits without an overflow
+// check. Real answers nest four levels and carry small numbers.
 constexpr int kMaxAnswerNesting = 32;
+constexpr int kMaxNumberDigits = 18;
 
-bool nestsNoDeeperThan (const juce::String& text, int limit)
+bool isWithinAnswerLimits (const juce::String& text)
 {
     int depth = 0;
-    bool inString = false;
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    int digits = 0;
+    juce::juce_wchar quote = 0; // the reader takes '...' strings as well as "..."
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
-        if (inString)
+        if (quote != 0)
         {
-            if (c == '\\' && ! p.isEmpty())
+            if (c == '\\' && !p.isEmpty())
                 p.getAndAdvance();
-            else if (c == '"')
-                inString = false;
+            else if (c == quote)
+                quote = 0;
+            continue;
         }
-        else if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > limit)
-                return false;
-        }
+
+        digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
+        if (digits > kMaxNumberDigits)
+            return false;
+
+        if (c == '"' || c == '\'')
+            quote = c;
+        else if ((c == '[' || c == '{') && ++depth > kMaxAnswerNesting)
+            return false;
         else if (c == ']' || c == '}')
-            --depth;
+            depth = juce::jmax (0, depth - 1);
     }
     return true;
 }
@@ -52,17 +58,17 @@ int integerValue (const juce::var& value)
     if (value.isString())
         return leadingDecimalInteger (value.toString());
     if (value.isBool())
-        return (bool) value ? 1 : 0;
+        return (bool)value ? 1 : 0;
     if (value.isInt() || value.isInt64())
-        return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                                (juce::int64) value);
+        return (int)juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                               (juce::int64)value);
     if (value.isDouble())
     {
         const double number = value;
         if (std::isnan (number))
             return 0;
-        return (int) juce::jlimit<double> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                           std::trunc (number));
+        return (int)juce::jlimit<double> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                          std::trunc (number));
     }
     return 0;
 }
@@ -70,16 +76,17 @@ int integerValue (const juce::var& value)
 bool isTrue (const juce::var& value)
 {
     if (value.isBool())
-        return (bool) value;
+        return (bool)value;
     if (value.isInt() || value.isInt64() || value.isDouble())
-        return (double) value != 0.0;
+        return (double)value != 0.0;
     if (value.isArray() || value.isObject())
         return true;
     if (value.isString())
     {
         const auto text = value.toString();
         const auto trimmed = text.trim();
-        return leadingDecimalInteger (text) != 0 || trimmed.equalsIgnoreCase ("true") || trimmed.equalsIgnoreCase ("yes");
+        return leadingDecimalInteger (text) != 0 || trimmed.equalsIgnoreCase ("true") ||
+               trimmed.equalsIgnoreCase ("yes");
     }
     return false;
 }
@@ -104,8 +111,7 @@ std::unique_ptr<Model> releaseFromAnswer (const juce::var& element, const std::v
     return entry;
 }
 
-template <typename Model>
-Model* sameRelease (const juce::OwnedArray<Model>& list, const Model& release)
+template <typename Model> Model* sameRelease (const juce::OwnedArray<Model>& list, const Model& release)
 {
     for (auto* entry : list)
         if (entry->product_id == release.product_id && entry->version.equalsIgnoreCase (release.version))
@@ -128,11 +134,11 @@ void mergeRelease (const juce::var& element, VersionsManager& table)
 
     for (const auto& product : elementsOf (element["products"]))
     {
-        if (! product.isObject())
+        if (!product.isObject())
             continue;
         for (const auto& firmwareElement : elementsOf (product["firewares"]))
         {
-            if (! firmwareElement.isObject())
+            if (!firmwareElement.isObject())
                 continue;
             auto firmware = releaseFromAnswer (firmwareElement, firmwareFields());
             if (sameRelease (table.firmwareList, *firmware) == nullptr)
@@ -142,7 +148,7 @@ void mergeRelease (const juce::var& element, VersionsManager& table)
 
     if (auto* known = sameRelease (table.softwareList, *software))
     {
-        if (! known->fmwr_ver.equalsIgnoreCase (software->fmwr_ver))
+        if (!known->fmwr_ver.equalsIgnoreCase (software->fmwr_ver))
             known->fmwr_ver = software->fmwr_ver;
     }
     else
@@ -165,8 +171,8 @@ bool newVersionQuestionsSuppressed()
 {
     auto properties = AppConfig::getApplicationProperties();
     auto* settings = properties->getUserSettings();
-    return settings != nullptr
-           && leadingDecimalInteger (settings->getValue (APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "0")) != 0;
+    return settings != nullptr &&
+           leadingDecimalInteger (settings->getValue (APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "0")) != 0;
 }
 } // namespace
 
@@ -184,37 +190,38 @@ juce::String updateRequestAddress (const juce::String& serviceBase)
 juce::String updateAnswerText (const void* bytes, size_t size)
 {
     const auto* text = static_cast<const char*> (bytes);
-    if (size == 0 || size > (size_t) std::numeric_limits<int>::max()
-        || ! juce::CharPointer_UTF8::isValidString (text, (int) size))
+    if (size == 0 || size > (size_t)std::numeric_limits<int>::max() ||
+        !juce::CharPointer_UTF8::isValidString (text, (int)size))
         return {};
-    return juce::String::fromUTF8 (text, (int) size);
+    return juce::String::fromUTF8 (text, (int)size);
 }
 
 UpdateAnswerOutcome mergeUpdateAnswer (const juce::String& answer, VersionsManager& table)
 {
-    if (answer.isEmpty() || ! nestsNoDeeperThan (answer, kMaxAnswerNesting))
-        return { CHECK_UPDATE_NO_ANSWER, false };
+    if (answer.isEmpty() || !isWithinAnswerLimits (answer))
+        return {CHECK_UPDATE_NO_ANSWER, false};
 
     juce::var parsed;
     if (juce::JSON::parse (answer, parsed).failed())
-        return { CHECK_UPDATE_NO_ANSWER, false };
+        return {CHECK_UPDATE_NO_ANSWER, false};
 
     if (integerValue (parsed["error"]) != 0)
-        return { CHECK_UPDATE_ERROR, false };
+        return {CHECK_UPDATE_ERROR, false};
 
     const auto data = parsed["data"];
-    if (! isTrue (data))
-        return { CHECK_UPDATE_NO_DATA, false };
+    if (!isTrue (data))
+        return {CHECK_UPDATE_NO_DATA, false};
 
     for (const auto& element : elementsOf (data))
         mergeRelease (element, table);
 
-    return { CHECK_UPDATE_MERGED, data };
+    return {CHECK_UPDATE_MERGED, data};
 }
 
 //==============================================================================
 CheckUpdateThread::CheckUpdateThread (UpdateRequestSettings requestSettings)
-    : juce::Thread ({}), settings (std::move (requestSettings))
+    : juce::Thread ({})
+    , settings (std::move (requestSettings))
 {
 }
 
@@ -247,33 +254,36 @@ juce::String CheckUpdateThread::fetchAnswer()
     // bounded by its time-outs only.
     bool finished = false;
     bool cancelled = false;
-    std::thread watchdog ([&] {
-        std::unique_lock<std::mutex> lock (cancelLock);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (settings.checkTimeLimitMs);
-        cancelSignal.wait_until (lock, deadline, [&] { return finished || cancelRequested; });
-        if (! finished)
+    std::thread watchdog (
+        [&]
         {
-            cancelled = true;
-            stream.cancel();
-        }
-    });
+            std::unique_lock<std::mutex> lock (cancelLock);
+            const auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds (settings.checkTimeLimitMs);
+            cancelSignal.wait_until (lock, deadline, [&] { return finished || cancelRequested; });
+            if (!finished)
+            {
+                cancelled = true;
+                stream.cancel();
+            }
+        });
 
     juce::MemoryBlock body;
     bool usable = stream.connect (nullptr);
     while (usable)
     {
         char buffer[4096];
-        const int got = stream.read (buffer, (int) sizeof (buffer));
+        const int got = stream.read (buffer, (int)sizeof (buffer));
         if (got <= 0)
             break;
-        body.append (buffer, (size_t) got);
-        usable = body.getSize() <= (size_t) settings.maxBodyBytes;
+        body.append (buffer, (size_t)got);
+        usable = body.getSize() <= (size_t)settings.maxBodyBytes;
     }
 
     {
         std::lock_guard<std::mutex> lock (cancelLock);
         finished = true;
-        usable = usable && ! cancelled && ! stream.isError();
+        usable = usable && !cancelled && !stream.isError();
     }
     cancelSignal.notify_all();
     watchdog.join();
@@ -298,14 +308,17 @@ void CheckUpdateThread::run()
     if (stopRequested)
         return;
 
-    juce::MessageManager::callAsync ([this, token = alive, outcome] {
-        if (token->load() && listener != nullptr)
-            listener->checkUpdateFinishedWithResult (outcome.result, outcome.data);
-    });
+    juce::MessageManager::callAsync (
+        [this, token = alive, outcome]
+        {
+            if (token->load() && listener != nullptr)
+                listener->checkUpdateFinishedWithResult (outcome.result, outcome.data);
+        });
 }
 
 //==============================================================================
-CheckUpdate::CheckUpdate (UpdateRequestSettings requestSettings) : thread (std::move (requestSettings))
+CheckUpdate::CheckUpdate (UpdateRequestSettings requestSettings)
+    : thread (std::move (requestSettings))
 {
     thread.listener = this;
 }
@@ -325,23 +338,25 @@ void CheckUpdate::checkUpdateFinishedWithResult (int result, juce::var)
     auto* table = VersionsManager::instance();
     auto* latest = table->getLatestSoft();
 
-    if (result == CHECK_UPDATE_MERGED && latest != nullptr && ! newVersionQuestionsSuppressed())
+    if (result == CHECK_UPDATE_MERGED && latest != nullptr && !newVersionQuestionsSuppressed())
     {
         platform::QuestionBox box;
         box.icon = juce::MessageBoxIconType::InfoIcon;
-        box.message = "Orvane Editor" + TRANS (" has new version, would you want to download the latest Version(")
-                      + table->latestSoftVersion() + TRANS (")?");
+        box.message = "Orvane Editor" + TRANS (" has new version, would you want to download the latest Version(") +
+                      table->latestSoftVersion() + TRANS (")?");
         box.firstButton = TRANS ("Download");
         box.secondButton = TRANS ("Cancel");
 
         // The page comes from the network: only a well-formed https address is opened.
         const auto page = latest->site_page;
-        platform::messageBoxes().ask (box, this, [self = SafePointer<CheckUpdate> (this), page, result] (int button) {
-            if (button == 1 && platform::isWellFormedHttpsAddress (page))
-                platform::openUrl (page);
-            if (self != nullptr && self->onFinished)
-                self->onFinished (result);
-        });
+        platform::messageBoxes().ask (box, this,
+                                      [self = SafePointer<CheckUpdate> (this), page, result] (int button)
+                                      {
+                                          if (button == 1 && platform::isWellFormedHttpsAddress (page))
+                                              platform::openUrl (page);
+                                          if (self != nullptr && self->onFinished)
+                                              self->onFinished (result);
+                                      });
         return;
     }
 

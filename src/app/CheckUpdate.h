@@ -25,10 +25,10 @@
 /** Result codes of the update check. */
 enum CheckUpdateResult
 {
-    CHECK_UPDATE_NO_ANSWER = 4096,  ///< request failed, empty body or not JSON; stored copy loaded
-    CHECK_UPDATE_ERROR = 4097,      ///< "error" is not 0; stored copy loaded
-    CHECK_UPDATE_NO_DATA = 4098,    ///< "data" missing or not true; stored copy loaded
-    CHECK_UPDATE_MERGED = 4099      ///< releases merged and the table stored
+    CHECK_UPDATE_NO_ANSWER = 4096, ///< request failed, empty body or not JSON; stored copy loaded
+    CHECK_UPDATE_ERROR = 4097,     ///< "error" is not 0; stored copy loaded
+    CHECK_UPDATE_NO_DATA = 4098,   ///< "data" missing or not true; stored copy loaded
+    CHECK_UPDATE_MERGED = 4099     ///< releases merged and the table stored
 };
 
 /** How the request is made. The defaults are the editor's; tests point it at a local server. */
@@ -57,7 +57,7 @@ juce::String updateAnswerText (const void* bytes, size_t size);
 struct UpdateAnswerOutcome
 {
     int result = CHECK_UPDATE_NO_ANSWER;
-    juce::var data { false };
+    juce::var data{false};
 };
 
 /** Reads an answer text and, when it holds releases, merges them into the table; the table is left
@@ -90,7 +90,7 @@ public:
     static UpdateAnswerOutcome processAnswer (const juce::String& answer);
 
     /** Set by the destructor; while it is set nothing is reported. */
-    std::atomic<bool> stopRequested { false };
+    std::atomic<bool> stopRequested{false};
     Listener* listener = nullptr;
 
 private:

@@ -15,7 +15,7 @@ const juce::String kSupportPage = juce::String (ORVANE_MAKER_SITE_BASE) + "/supp
 
 int clampToInt (juce::int64 value)
 {
-    return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
+    return (int)juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
 }
 
 int modelProductId()
@@ -30,7 +30,7 @@ Model* bestEntry (const juce::OwnedArray<Model>& list, int startValue, Accepts a
     Model* best = nullptr;
     for (auto* entry : list)
     {
-        if (! accepts (*entry))
+        if (!accepts (*entry))
             continue;
         const int v = value (entry->version);
         if (v > startValue)
@@ -65,42 +65,45 @@ void readFields (const juce::XmlElement& e, Model& entry, const std::vector<Rele
             entry.*field.number = leadingDecimalInteger (value);
     }
 }
+// Both records start with the same five fields, then list their own.
+template <typename M> std::vector<ReleaseField<M>> withCommonFields (std::initializer_list<ReleaseField<M>> own)
+{
+    std::vector<ReleaseField<M>> fields{
+        {TAG_SETTINGS_DATA_ID, "id", nullptr, &M::id},
+        {TAG_SETTINGS_DATA_NAME, "name", &M::name, nullptr},
+        {TAG_SETTINGS_DATA_DESCRIPTION, "description", &M::desc, nullptr},
+        {TAG_SETTINGS_DATA_SITE_PAGE, "site_page", &M::site_page, nullptr},
+        {TAG_SETTINGS_DATA_DOWN_URL, "down_url", &M::down_url, nullptr},
+    };
+    fields.insert (fields.end(), own);
+    return fields;
+}
 } // namespace
 
 //==============================================================================
 const std::vector<ReleaseField<SoftwareModel>>& softwareFields()
 {
     using M = SoftwareModel;
-    static const std::vector<ReleaseField<M>> fields {
-        { TAG_SETTINGS_DATA_ID, "id", nullptr, &M::id },
-        { TAG_SETTINGS_DATA_NAME, "name", &M::name, nullptr },
-        { TAG_SETTINGS_DATA_DESCRIPTION, "description", &M::desc, nullptr },
-        { TAG_SETTINGS_DATA_SITE_PAGE, "site_page", &M::site_page, nullptr },
-        { TAG_SETTINGS_DATA_DOWN_URL, "down_url", &M::down_url, nullptr },
-        { TAG_SETTINGS_DATA_SOFTWARE_ID, "software_id", nullptr, &M::software_id },
-        { TAG_SETTINGS_DATA_MD5, "md5", &M::md5, nullptr },
-        { TAG_SETTINGS_DATA_VERSION, "version", &M::version, nullptr },
-        { TAG_SETTINGS_DATA_FMWR_VER, "fmwr_ver", &M::fmwr_ver, nullptr },
-        { TAG_SETTINGS_DATA_PRODUCT_ID, "product_id", nullptr, &M::product_id },
-        { TAG_SETTINGS_DATA_DEBUG, "debug", nullptr, &M::debug },
-    };
+    static const auto fields = withCommonFields<M> ({
+        {TAG_SETTINGS_DATA_SOFTWARE_ID, "software_id", nullptr, &M::software_id},
+        {TAG_SETTINGS_DATA_MD5, "md5", &M::md5, nullptr},
+        {TAG_SETTINGS_DATA_VERSION, "version", &M::version, nullptr},
+        {TAG_SETTINGS_DATA_FMWR_VER, "fmwr_ver", &M::fmwr_ver, nullptr},
+        {TAG_SETTINGS_DATA_PRODUCT_ID, "product_id", nullptr, &M::product_id},
+        {TAG_SETTINGS_DATA_DEBUG, "debug", nullptr, &M::debug},
+    });
     return fields;
 }
 
 const std::vector<ReleaseField<FirmwareModel>>& firmwareFields()
 {
     using M = FirmwareModel;
-    static const std::vector<ReleaseField<M>> fields {
-        { TAG_SETTINGS_DATA_ID, "id", nullptr, &M::id },
-        { TAG_SETTINGS_DATA_NAME, "name", &M::name, nullptr },
-        { TAG_SETTINGS_DATA_DESCRIPTION, "description", &M::desc, nullptr },
-        { TAG_SETTINGS_DATA_SITE_PAGE, "site_page", &M::site_page, nullptr },
-        { TAG_SETTINGS_DATA_DOWN_URL, "down_url", &M::down_url, nullptr },
-        { TAG_SETTINGS_DATA_MD5, "md5", &M::md5, nullptr },
-        { TAG_SETTINGS_DATA_PRODUCT_ID, "product_id", nullptr, &M::product_id },
-        { TAG_SETTINGS_DATA_VERSION, "version", &M::version, nullptr },
-        { TAG_SETTINGS_DATA_DEBUG, "debug", nullptr, &M::debug },
-    };
+    static const auto fields = withCommonFields<M> ({
+        {TAG_SETTINGS_DATA_MD5, "md5", &M::md5, nullptr},
+        {TAG_SETTINGS_DATA_PRODUCT_ID, "product_id", nullptr, &M::product_id},
+        {TAG_SETTINGS_DATA_VERSION, "version", &M::version, nullptr},
+        {TAG_SETTINGS_DATA_DEBUG, "debug", nullptr, &M::debug},
+    });
     return fields;
 }
 
@@ -146,8 +149,8 @@ int valueForSoftVersion (const juce::String& version)
     if (pieces.size() != 2 && pieces.size() != 3)
         return 0;
 
-    juce::int64 value = 100 * (juce::int64) leadingDecimalInteger (pieces[0])
-                        + 10 * (juce::int64) leadingDecimalInteger (pieces[1]);
+    juce::int64 value =
+        100 * (juce::int64)leadingDecimalInteger (pieces[0]) + 10 * (juce::int64)leadingDecimalInteger (pieces[1]);
     if (pieces.size() == 3)
         value += leadingDecimalInteger (pieces[2]);
     return clampToInt (value);
@@ -158,11 +161,11 @@ int valueForFirmwareVersion (const juce::String& version)
     const auto pieces = splitString (version, '.');
     if (pieces.size() != 2)
         return 0;
-    return clampToInt (10 * (juce::int64) leadingDecimalInteger (pieces[0]) + leadingDecimalInteger (pieces[1]));
+    return clampToInt (10 * (juce::int64)leadingDecimalInteger (pieces[0]) + leadingDecimalInteger (pieces[1]));
 }
 
 //==============================================================================
-std::atomic<VersionsManager*> VersionsManager::manager { nullptr };
+std::atomic<VersionsManager*> VersionsManager::manager{nullptr};
 
 VersionsManager::VersionsManager() = default;
 
@@ -209,7 +212,7 @@ void VersionsManager::initModel()
     editor->product_id = 1;
 
     int id = 0;
-    for (const char* version : { "3.0", "3.1", "3.2", "3.4" })
+    for (const char* version : {"3.0", "3.1", "3.2", "3.4"})
     {
         auto* firmware = firmwareList.add (new FirmwareModel());
         firmware->id = ++id;

@@ -53,8 +53,7 @@ struct FirmwareModel
 
 /** One field of a release record: its attribute in the stored copy, its key in the service's answer
     and the member it fills (a text or an integer). The tables list the fields in stored-copy order. */
-template <typename Model>
-struct ReleaseField
+template <typename Model> struct ReleaseField
 {
     juce::String storedKey;
     juce::Identifier answerKey;

@@ -7,8 +7,7 @@ namespace
 class AlertWindowBoxes : public MessageBoxes
 {
 public:
-    void ask (const QuestionBox& box, juce::Component* associatedComponent,
-              std::function<void (int)> onAnswer) override
+    void ask (const QuestionBox& box, juce::Component* associatedComponent, std::function<void (int)> onAnswer) override
     {
         juce::AlertWindow::showOkCancelBox (box.icon, box.title, box.message, box.firstButton, box.secondButton,
                                             associatedComponent,
@@ -25,7 +24,8 @@ MessageBoxes& messageBoxes()
     return replacement != nullptr ? *replacement : alertWindows;
 }
 
-RecordingMessageBoxes::RecordingMessageBoxes() : previous (replacement)
+RecordingMessageBoxes::RecordingMessageBoxes()
+    : previous (replacement)
 {
     replacement = this;
 }
@@ -37,7 +37,7 @@ RecordingMessageBoxes::~RecordingMessageBoxes()
 
 void RecordingMessageBoxes::ask (const QuestionBox& box, juce::Component*, std::function<void (int)> onAnswer)
 {
-    asked.push_back ({ box, std::move (onAnswer) });
+    asked.push_back ({box, std::move (onAnswer)});
 }
 
 void RecordingMessageBoxes::answer (size_t index, int button)

@@ -24,7 +24,7 @@ ProcessLauncher& systemLauncher()
     return launcher;
 }
 
-std::atomic<Launcher*> replacementLauncher { nullptr };
+std::atomic<Launcher*> replacementLauncher{nullptr};
 
 Launcher& currentLauncher()
 {
@@ -37,7 +37,7 @@ bool hasOnlySafeCharacters (const juce::String& text)
 {
     if (text.isEmpty() || text.length() > kMaxAddressLength)
         return false;
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
         if (c <= ' ' || c >= 0x7f || juce::String ("\"<>\\^`{|}").containsChar (c))
@@ -53,8 +53,8 @@ bool isHostName (const juce::String& host)
         return false;
     for (const auto& label : juce::StringArray::fromTokens (host, ".", {}))
     {
-        if (label.isEmpty() || label.length() > 63 || label.startsWithChar ('-') || label.endsWithChar ('-')
-            || ! label.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-"))
+        if (label.isEmpty() || label.length() > 63 || label.startsWithChar ('-') || label.endsWithChar ('-') ||
+            !label.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-"))
             return false;
     }
     return true;
@@ -67,8 +67,8 @@ bool isHostAndPort (const juce::String& authority)
         return isHostName (authority);
 
     const auto port = authority.substring (colon + 1);
-    return isHostName (authority.substring (0, colon)) && port.isNotEmpty() && port.length() <= 5
-           && port.containsOnly ("0123456789") && port.getIntValue() >= 1 && port.getIntValue() <= 65535;
+    return isHostName (authority.substring (0, colon)) && port.isNotEmpty() && port.length() <= 5 &&
+           port.containsOnly ("0123456789") && port.getIntValue() >= 1 && port.getIntValue() <= 65535;
 }
 
 juce::String canonicalPath (const juce::String& path)
@@ -79,7 +79,10 @@ juce::String canonicalPath (const juce::String& path)
 } // namespace
 
 //==============================================================================
-ProcessLauncher::ProcessLauncher (juce::String programName) : program (std::move (programName)) {}
+ProcessLauncher::ProcessLauncher (juce::String programName)
+    : program (std::move (programName))
+{
+}
 
 juce::String ProcessLauncher::defaultProgram()
 {
@@ -94,19 +97,22 @@ bool ProcessLauncher::launch (const juce::String& target)
 {
     std::string programText = program.toStdString();
     std::string targetText = target.toStdString();
-    char* arguments[] = { programText.data(), targetText.data(), nullptr };
+    char* arguments[] = {programText.data(), targetText.data(), nullptr};
 
     pid_t child = 0;
     if (posix_spawnp (&child, programText.c_str(), nullptr, nullptr, arguments, environ) != 0)
         return false;
 
     // The handler usually hands over to the browser and exits at once; reap it off the caller's thread.
-    std::thread ([child] {
-        int status = 0;
-        while (waitpid (child, &status, 0) < 0 && errno == EINTR)
+    std::thread (
+        [child]
         {
-        }
-    }).detach();
+            int status = 0;
+            while (waitpid (child, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+        })
+        .detach();
     return true;
 }
 
@@ -123,7 +129,10 @@ juce::StringArray RecordingLauncher::targets() const
     return launched;
 }
 
-ScopedLauncher::ScopedLauncher (Launcher& replacement) : previous (replacementLauncher.exchange (&replacement)) {}
+ScopedLauncher::ScopedLauncher (Launcher& replacement)
+    : previous (replacementLauncher.exchange (&replacement))
+{
+}
 
 ScopedLauncher::~ScopedLauncher()
 {
@@ -134,7 +143,7 @@ ScopedLauncher::~ScopedLauncher()
 bool isWellFormedHttpsAddress (const juce::String& address)
 {
     static const juce::String scheme = "https://";
-    if (! hasOnlySafeCharacters (address) || ! address.startsWithIgnoreCase (scheme))
+    if (!hasOnlySafeCharacters (address) || !address.startsWithIgnoreCase (scheme))
         return false;
 
     const auto rest = address.substring (scheme.length());
@@ -145,7 +154,7 @@ bool isWellFormedHttpsAddress (const juce::String& address)
 bool isWellFormedMailtoAddress (const juce::String& address)
 {
     static const juce::String scheme = "mailto:";
-    if (! hasOnlySafeCharacters (address) || ! address.startsWithIgnoreCase (scheme))
+    if (!hasOnlySafeCharacters (address) || !address.startsWithIgnoreCase (scheme))
         return false;
 
     const auto recipient = address.substring (scheme.length()).upToFirstOccurrenceOf ("?", false, false);
@@ -155,7 +164,7 @@ bool isWellFormedMailtoAddress (const juce::String& address)
 
 bool openUrl (const juce::String& address)
 {
-    if (! isWellFormedHttpsAddress (address) && ! isWellFormedMailtoAddress (address))
+    if (!isWellFormedHttpsAddress (address) && !isWellFormedMailtoAddress (address))
     {
         DBG ("Refused to open the address " << address.quoted());
         return false;
@@ -167,7 +176,7 @@ bool openDocument (const juce::File& file)
 {
     const auto folder = canonicalPath (dataFolderPath());
     const auto path = canonicalPath (file.getFullPathName());
-    if (folder.isEmpty() || path.isEmpty() || ! path.startsWith (folder + "/") || ! juce::File (path).existsAsFile())
+    if (folder.isEmpty() || path.isEmpty() || !path.startsWith (folder + "/") || !juce::File (path).existsAsFile())
     {
         DBG ("Refused to open the document " << file.getFullPathName().quoted());
         return false;

@@ -33,15 +33,16 @@ void sendAll (int connection, const std::string& data)
         const auto n = ::send (connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
             return;
-        sent += (size_t) n;
+        sent += (size_t)n;
     }
 }
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer (Script s) : script (std::move (s))
+LoopbackHttpServer::LoopbackHttpServer (Script s)
+    : script (std::move (s))
 {
-    for (const char* variable : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                                  "no_proxy", "NO_PROXY" })
+    for (const char* variable :
+         {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
         unsetenv (variable);
 
     sockaddr_in address;
@@ -68,8 +69,9 @@ std::vector<std::string> LoopbackHttpServer::requestLines() const
 
 std::string LoopbackHttpServer::response (int status, const std::string& body, const std::string& extraHeaders)
 {
-    return "HTTP/1.1 " + std::to_string (status) + " Scripted\r\nContent-Type: application/json\r\nContent-Length: "
-           + std::to_string (body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + std::to_string (status) +
+           " Scripted\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string (body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 std::string LoopbackHttpServer::redirect (const std::string& location)
@@ -88,9 +90,9 @@ int LoopbackHttpServer::refusedPort()
 
 void LoopbackHttpServer::serve()
 {
-    while (! stopping)
+    while (!stopping)
     {
-        pollfd waiting { listener, POLLIN, 0 };
+        pollfd waiting{listener, POLLIN, 0};
         if (::poll (&waiting, 1, 20) <= 0)
             continue;
         const int connection = ::accept4 (listener, nullptr, nullptr, SOCK_CLOEXEC);
@@ -103,15 +105,15 @@ void LoopbackHttpServer::answer (int connection)
 {
     std::string head;
     char buffer[1024];
-    while (head.find ("\r\n\r\n") == std::string::npos && ! stopping)
+    while (head.find ("\r\n\r\n") == std::string::npos && !stopping)
     {
-        pollfd readable { connection, POLLIN, 0 };
+        pollfd readable{connection, POLLIN, 0};
         if (::poll (&readable, 1, 20) <= 0)
             continue;
         const auto n = ::recv (connection, buffer, sizeof (buffer), 0);
         if (n <= 0)
             break;
-        head.append (buffer, (size_t) n);
+        head.append (buffer, (size_t)n);
     }
 
     const auto requestLine = head.substr (0, head.find ("\r\n"));

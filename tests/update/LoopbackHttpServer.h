@@ -44,7 +44,7 @@ private:
     Script script;
     int listener = -1;
     int listeningPort = 0;
-    std::atomic<bool> stopping { false };
+    std::atomic<bool> stopping{false};
     mutable std::mutex lock;
     std::vector<std::string> lines;
     std::vector<int> heldConnections;

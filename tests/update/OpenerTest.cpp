@@ -15,35 +15,35 @@ struct AddressCase
 };
 
 const AddressCase addressCases[] = {
-    { "https://example.org", true },
-    { "https://www.example.org/support/29.html", true },
-    { "HTTPS://Example.org:8443/a/b?x=1&y=%20#top", true },
-    { "mailto:support@example.org", true },
-    { "mailto:support@example.org?subject=Orvane%20Editor", true },
-    { "http://example.org/", false },         // plain http
-    { "file:///etc/passwd", false },
-    { "ftp://example.org/", false },
-    { "javascript:alert(1)", false },
-    { "-https://example.org", false },        // would be read as an option
-    { " https://example.org", false },
-    { "https://example.org/a b", false },     // blank inside
-    { "https://example.org/\na", false },
-    { "https://example.org/\"q\"", false },
-    { "https://example.org/`id`", false },
-    { "https://example.org/a|b", false },
-    { "https://user:pw@example.org/", false }, // a user part hides the real host
-    { "https://", false },
-    { "https:///path", false },
-    { "https://-bad.org/", false },
-    { "https://exa..mple.org/", false },
-    { "https://example.org:0/", false },
-    { "https://example.org:99999/", false },
-    { "https://example.org:/", false },
-    { "mailto:", false },
-    { "mailto:@example.org", false },
-    { "mailto:a@b@example.org", false },
-    { "mailto:someone", false },
-    { "", false },
+    {"https://example.org", true},
+    {"https://www.example.org/support/29.html", true},
+    {"HTTPS://Example.org:8443/a/b?x=1&y=%20#top", true},
+    {"mailto:support@example.org", true},
+    {"mailto:support@example.org?subject=Orvane%20Editor", true},
+    {"http://example.org/", false}, // plain http
+    {"file:///etc/passwd", false},
+    {"ftp://example.org/", false},
+    {"javascript:alert(1)", false},
+    {"-https://example.org", false}, // would be read as an option
+    {" https://example.org", false},
+    {"https://example.org/a b", false}, // blank inside
+    {"https://example.org/\na", false},
+    {"https://example.org/\"q\"", false},
+    {"https://example.org/`id`", false},
+    {"https://example.org/a|b", false},
+    {"https://user:pw@example.org/", false}, // a user part hides the real host
+    {"https://", false},
+    {"https:///path", false},
+    {"https://-bad.org/", false},
+    {"https://exa..mple.org/", false},
+    {"https://example.org:0/", false},
+    {"https://example.org:99999/", false},
+    {"https://example.org:/", false},
+    {"mailto:", false},
+    {"mailto:@example.org", false},
+    {"mailto:a@b@example.org", false},
+    {"mailto:someone", false},
+    {"", false},
 };
 
 TEST (Opener, OpensOnlyWellFormedHttpsAndMailtoAddresses)
@@ -63,7 +63,8 @@ TEST (Opener, OpensOnlyWellFormedHttpsAndMailtoAddresses)
     const juce::String tooLong = "https://example.org/" + juce::String::repeatedString ("a", 3000);
     EXPECT_FALSE (platform::openUrl (tooLong));
     EXPECT_FALSE (platform::isWellFormedHttpsAddress ("mailto:a@example.org"));
-    EXPECT_FALSE (platform::isWellFormedHttpsAddress (juce::String::fromUTF8 ("https://b\xc3\xbc" "cher.example/")));
+    EXPECT_FALSE (platform::isWellFormedHttpsAddress (juce::String::fromUTF8 ("https://b\xc3\xbc"
+                                                                              "cher.example/")));
 }
 
 TEST (Opener, OpensOnlyFilesUnderTheDataFolder)
@@ -74,7 +75,9 @@ TEST (Opener, OpensOnlyFilesUnderTheDataFolder)
     const auto outside = root.getChildFile ("secret.txt");
     manual.create();
     outside.create();
-    ASSERT_EQ (symlink (outside.getFullPathName().toRawUTF8(), data.getChildFile ("link.pdf").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (
+        symlink (outside.getFullPathName().toRawUTF8(), data.getChildFile ("link.pdf").getFullPathName().toRawUTF8()),
+        0);
     root.getChildFile ("data-other").createDirectory();
     root.getChildFile ("data-other/x.pdf").create();
 
@@ -86,7 +89,7 @@ TEST (Opener, OpensOnlyFilesUnderTheDataFolder)
     EXPECT_TRUE (platform::openDocument (juce::File (data.getFullPathName() + "/Manual/../Manual/ZR300 Manual.pdf")));
     EXPECT_FALSE (platform::openDocument (outside));
     EXPECT_FALSE (platform::openDocument (juce::File (data.getFullPathName() + "/../secret.txt")));
-    EXPECT_FALSE (platform::openDocument (data.getChildFile ("link.pdf")));  // link pointing outside
+    EXPECT_FALSE (platform::openDocument (data.getChildFile ("link.pdf")));         // link pointing outside
     EXPECT_FALSE (platform::openDocument (root.getChildFile ("data-other/x.pdf"))); // same prefix, other folder
     EXPECT_FALSE (platform::openDocument (data.getChildFile ("missing.pdf")));
     EXPECT_FALSE (platform::openDocument (data.getChildFile ("Manual"))); // a folder
@@ -100,8 +103,8 @@ TEST (Opener, StartsTheHandlerWithOneArgumentAndReapsIt)
     folder.createDirectory();
     const auto log = folder.getChildFile ("args.txt");
     const auto handler = folder.getChildFile ("fake-open");
-    handler.replaceWithText ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log.getFullPathName()
-                             + "'; done\n",
+    handler.replaceWithText ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log.getFullPathName() +
+                                 "'; done\n",
                              false, false, "\n");
     handler.setExecutePermission (true);
 
@@ -115,6 +118,7 @@ TEST (Opener, StartsTheHandlerWithOneArgumentAndReapsIt)
     EXPECT_EQ (log.loadFileAsString(), target + "\n");
     EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("pwned").exists());
 
-    EXPECT_FALSE (platform::ProcessLauncher (folder.getChildFile ("no-such-program").getFullPathName()).launch (target));
+    EXPECT_FALSE (
+        platform::ProcessLauncher (folder.getChildFile ("no-such-program").getFullPathName()).launch (target));
 }
 } // namespace

@@ -23,38 +23,49 @@ struct AnswerCase
 
 // Every failing answer leaves the built-in rows in place (no stored copy yet).
 const AnswerCase answerCases[] = {
-    { "empty body", "", CHECK_UPDATE_NO_ANSWER, 1, 4 },
-    { "not JSON", "<html>Service unavailable</html>", CHECK_UPDATE_NO_ANSWER, 1, 4 },
-    { "truncated JSON", R"({"error":0,"data":[{"version":"1.3.0")", CHECK_UPDATE_NO_ANSWER, 1, 4 },
-    { "white space only", " \n\t ", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "top-level array", R"([{"error":0,"data":[]}])", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "error as text", R"({"error":"1","data":[{"version":"1.3.0","product_id":1}]})", CHECK_UPDATE_ERROR, 1, 4 },
-    { "error negative", R"({"error":-3,"data":true})", CHECK_UPDATE_ERROR, 1, 4 },
-    { "error true", R"({"error":true,"data":true})", CHECK_UPDATE_ERROR, 1, 4 },
-    { "error 0.5 truncates to 0", R"({"error":0.5,"data":[]})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "data missing", R"({"error":0})", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "data false", R"({"error":0,"data":false})", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "data null", R"({"error":0,"data":null})", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "data other text", R"({"error":0,"data":"no"})", CHECK_UPDATE_NO_DATA, 1, 4 },
-    { "data text yes", R"({"error":0,"data":" YES "})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "data text number", R"({"error":0,"data":"2x"})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "data empty array", R"({"error":0,"data":[]})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "data object", R"({"error":0,"data":{"version":"1.3.0"}})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "data number", R"({"error":0,"data":1})", CHECK_UPDATE_MERGED, 1, 4 },
-    { "new release and firmware", release130, CHECK_UPDATE_MERGED, 2, 5 },
-    { "element not an object", R"({"data":[7]})", CHECK_UPDATE_MERGED, 2, 4 },
-    { "known firmware discarded", R"({"data":[{"version":"1.2.6","product_id":1,"fmwr_ver":"3.4",)"
-                                  R"("products":[{"firewares":[{"version":"3.4","product_id":1}]}]}]})",
-      CHECK_UPDATE_MERGED, 1, 4 },
-    { "firmware of another model kept", R"({"data":[{"version":"1.2.6","product_id":1,)"
-                                        R"("products":[{"firewares":[{"version":"3.4","product_id":2}]}]}]})",
-      CHECK_UPDATE_MERGED, 1, 5 },
-    { "products and firewares not arrays or objects skipped",
-      R"({"data":[{"version":"1.2.6","product_id":1,"products":[3,{"firewares":{"version":"9.9"}},)"
-      R"({"firewares":["x",{"version":"4.0","product_id":"1"}]}]}]})",
-      CHECK_UPDATE_MERGED, 1, 5 },
-    { "nesting deeper than any answer", "{\"data\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
-      CHECK_UPDATE_NO_ANSWER, 1, 4 },
+    {"empty body", "", CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"not JSON", "<html>Service unavailable</html>", CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"truncated JSON", R"({"error":0,"data":[{"version":"1.3.0")", CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"white space only", " \n\t ", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"top-level array", R"([{"error":0,"data":[]}])", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"error as text", R"({"error":"1","data":[{"version":"1.3.0","product_id":1}]})", CHECK_UPDATE_ERROR, 1, 4},
+    {"error negative", R"({"error":-3,"data":true})", CHECK_UPDATE_ERROR, 1, 4},
+    {"error true", R"({"error":true,"data":true})", CHECK_UPDATE_ERROR, 1, 4},
+    {"error 0.5 truncates to 0", R"({"error":0.5,"data":[]})", CHECK_UPDATE_MERGED, 1, 4},
+    {"data missing", R"({"error":0})", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"data false", R"({"error":0,"data":false})", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"data null", R"({"error":0,"data":null})", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"data other text", R"({"error":0,"data":"no"})", CHECK_UPDATE_NO_DATA, 1, 4},
+    {"data text yes", R"({"error":0,"data":" YES "})", CHECK_UPDATE_MERGED, 1, 4},
+    {"data text number", R"({"error":0,"data":"2x"})", CHECK_UPDATE_MERGED, 1, 4},
+    {"data empty array", R"({"error":0,"data":[]})", CHECK_UPDATE_MERGED, 1, 4},
+    {"data object", R"({"error":0,"data":{"version":"1.3.0"}})", CHECK_UPDATE_MERGED, 1, 4},
+    {"data number", R"({"error":0,"data":1})", CHECK_UPDATE_MERGED, 1, 4},
+    {"new release and firmware", release130, CHECK_UPDATE_MERGED, 2, 5},
+    {"element not an object", R"({"data":[7]})", CHECK_UPDATE_MERGED, 2, 4},
+    {"known firmware discarded",
+     R"({"data":[{"version":"1.2.6","product_id":1,"fmwr_ver":"3.4",)"
+     R"("products":[{"firewares":[{"version":"3.4","product_id":1}]}]}]})",
+     CHECK_UPDATE_MERGED, 1, 4},
+    {"firmware of another model kept",
+     R"({"data":[{"version":"1.2.6","product_id":1,)"
+     R"("products":[{"firewares":[{"version":"3.4","product_id":2}]}]}]})",
+     CHECK_UPDATE_MERGED, 1, 5},
+    {"products and firewares not arrays or objects skipped",
+     R"({"data":[{"version":"1.2.6","product_id":1,"products":[3,{"firewares":{"version":"9.9"}},)"
+     R"({"firewares":["x",{"version":"4.0","product_id":"1"}]}]}]})",
+     CHECK_UPDATE_MERGED, 1, 5},
+    // The framework's reader would recurse or overflow on these; they are refused before it runs.
+    {"number longer than any id", R"({"error":0,"data":[{"id":123456789012345678901234567890}]})",
+     CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"long number inside a text is fine", R"({"data":[{"md5":"123456789012345678901234567890"}]})", CHECK_UPDATE_MERGED,
+     2, 4},
+    {"brackets hidden behind a single-quoted text",
+     "{\"data\":['\"',[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+     CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"nesting deeper than any answer",
+     "{\"data\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+     CHECK_UPDATE_NO_ANSWER, 1, 4},
 };
 
 TEST (UpdateAnswer, ResultCodesAndTableAfterEachAnswer)
@@ -80,7 +91,7 @@ TEST (UpdateAnswer, ResultCodesAndTableAfterEachAnswer)
         else
         {
             EXPECT_TRUE (stored.isEmpty()) << c.name;
-            EXPECT_TRUE (outcome.data.isBool() && ! (bool) outcome.data) << c.name;
+            EXPECT_TRUE (outcome.data.isBool() && !(bool)outcome.data) << c.name;
         }
     }
 }

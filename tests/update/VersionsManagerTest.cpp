@@ -15,10 +15,20 @@ struct VersionCase
 
 // Pieces are read as leading integers; a wrong number of pieces gives 0.
 const VersionCase versionCases[] = {
-    { "1.2.6", 126, 0 },   { "1.3", 130, 13 },     { "2.0.1", 201, 0 },  { "1.2.10", 130, 0 },
-    { "1", 0, 0 },         { "1.2.3.4", 0, 0 },    { "3.4", 340, 34 },   { "3.10", 400, 40 },
-    { "1.2.6-beta", 126, 0 }, { "1.2.", 120, 0 }, { "", 0, 0 },         { " 3. +4", 340, 34 },
-    { "99999999999.0", 2147483647, 2147483647 },   { "-1.0.0", -100, 0 },
+    {"1.2.6", 126, 0},
+    {"1.3", 130, 13},
+    {"2.0.1", 201, 0},
+    {"1.2.10", 130, 0},
+    {"1", 0, 0},
+    {"1.2.3.4", 0, 0},
+    {"3.4", 340, 34},
+    {"3.10", 400, 40},
+    {"1.2.6-beta", 126, 0},
+    {"1.2.", 120, 0},
+    {"", 0, 0},
+    {" 3. +4", 340, 34},
+    {"99999999999.0", 2147483647, 2147483647},
+    {"-1.0.0", -100, 0},
 };
 
 TEST (ReleaseTable, VersionValuesFollowTheirPieces)
@@ -38,12 +48,12 @@ TEST (ReleaseTable, SplitStringKeepsEmptyPieces)
         char separator;
         juce::StringArray pieces;
     } cases[] = {
-        { "1.2.6", '.', { "1", "2", "6" } },
-        { "3.0,3.4", ',', { "3.0", "3.4" } },
-        { "3.4", ',', { "3.4" } },
-        { "1.2.", '.', { "1", "2", "" } },
-        { ",", ',', { "", "" } },
-        { "", '.', {} },
+        {"1.2.6", '.', {"1", "2", "6"}},
+        {"3.0,3.4", ',', {"3.0", "3.4"}},
+        {"3.4", ',', {"3.4"}},
+        {"1.2.", '.', {"1", "2", ""}},
+        {",", ',', {"", ""}},
+        {"", '.', {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ (splitString (c.text, c.separator), c.pieces) << c.text;
@@ -135,12 +145,12 @@ TEST (ReleaseTable, StoredCopyRoundTripsEveryField)
     EXPECT_EQ (document->getChildElement (0)->getTagName(), "software");
     EXPECT_EQ (document->getChildElement (2)->getTagName(), "firmware");
     // Attribute order is part of the stored format.
-    const juce::StringArray softwareOrder { "id",  "name",    "desc",     "site_page",  "down_url", "software_id",
-                                            "md5", "version", "fmwr_ver", "product_id", "debug" };
+    const juce::StringArray softwareOrder{"id",  "name",    "desc",     "site_page",  "down_url", "software_id",
+                                          "md5", "version", "fmwr_ver", "product_id", "debug"};
     for (int i = 0; i < softwareOrder.size(); ++i)
         EXPECT_EQ (document->getChildElement (1)->getAttributeName (i), softwareOrder[i]);
-    const juce::StringArray firmwareOrder { "id",  "name",       "desc",    "site_page", "down_url",
-                                            "md5", "product_id", "version", "debug" };
+    const juce::StringArray firmwareOrder{"id",  "name",       "desc",    "site_page", "down_url",
+                                          "md5", "product_id", "version", "debug"};
     for (int i = 0; i < firmwareOrder.size(); ++i)
         EXPECT_EQ (document->getChildElement (2)->getAttributeName (i), firmwareOrder[i]);
 
@@ -175,12 +185,12 @@ TEST (ReleaseTable, StoredCopyReplacesTheTable)
         int software;
         int firmware;
     } cases[] = {
-        { "absent", nullptr, 1, 4 },
-        { "empty text", "", 1, 4 },
-        { "not XML", "{\"error\":0}", 1, 4 },
-        { "root without children", "<Orvane/>", 0, 0 },
-        { "tags compared exactly", "<Orvane><Software version=\"2.0.0\"/><firmware version=\"3.9\"/></Orvane>", 0, 1 },
-        { "root name not examined", "<Other><software/><x/><software/></Other>", 2, 0 },
+        {"absent", nullptr, 1, 4},
+        {"empty text", "", 1, 4},
+        {"not XML", "{\"error\":0}", 1, 4},
+        {"root without children", "<Orvane/>", 0, 0},
+        {"tags compared exactly", "<Orvane><Software version=\"2.0.0\"/><firmware version=\"3.9\"/></Orvane>", 0, 1},
+        {"root name not examined", "<Other><software/><x/><software/></Other>", 2, 0},
     };
     for (const auto& c : cases)
     {
