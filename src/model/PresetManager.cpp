@@ -83,31 +83,41 @@ void PresetManager::loadPresets (const juce::File& presetFile)
     if (presets == nullptr)
         return fail ("no Presets element");
 
+    juce::OwnedArray<PresetModel> templates, others;
     for (const auto* group : dataFile::childElements (*presets))
     {
         const bool factory = dataFile::readText (*group, "TypeName") == "Factory Preset";
         for (const auto* element : dataFile::childElements (*group))
-        {
-            if (factory)
-                addTemplate (*element);
-            else
-                userPresets.add (new PresetModel (element, PRESETS_USER));
-        }
+            (factory ? templates : others).add (new PresetModel (element, factory ? PRESETS_FACTORY : PRESETS_USER));
     }
+
+    fillFromTemplates (templates);
+    if (templates.size() > patchesPerBank)
+        juce::Logger::writeToLog ("Patch library: " + presetFile.getFullPathName() + ": only the first " +
+                                  juce::String (patchesPerBank) + " factory presets are used.");
+    for (auto* preset : others)
+        userPresets.add (preset);
+    others.clear (false); // now owned by the user bank
 }
 
-void PresetManager::addTemplate (const juce::XmlElement& element)
+void PresetManager::fillFromTemplates (const juce::OwnedArray<PresetModel>& templates)
 {
-    // One factory template fills 99 slots of each bank: itself first, then copies numbered on.
-    auto* preset = factoryPresets.add (new PresetModel (&element, PRESETS_FACTORY));
-    preset->ID = 0;
+    if (templates.isEmpty())
+        return;
+
+    // Slot i of each bank is a copy of factory preset i; a shorter list repeats from its start,
+    // so a single preset fills all 99 slots of both banks.
+    factoryPresets.ensureStorageAllocated (patchesPerBank);
+    userPresets.ensureStorageAllocated (patchesPerBank);
     for (int i = 0; i < patchesPerBank; ++i)
     {
-        if (i > 0)
-            factoryPresets.add (new PresetModel (preset))->ID = i;
-        auto* userCopy = userPresets.add (new PresetModel (preset));
-        userCopy->presetsType = PRESETS_USER;
-        userCopy->ID = i;
+        const auto* source = templates[i % templates.size()];
+        for (auto type : {PRESETS_FACTORY, PRESETS_USER})
+        {
+            auto* copy = bankOf (type).add (new PresetModel (source));
+            copy->presetsType = type;
+            copy->ID = i;
+        }
     }
 }
 

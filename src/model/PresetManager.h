@@ -14,11 +14,13 @@
     edit buffer (the patch loaded on the unit now), the global, tuner and drum state and the
     firmware version.
 
-    At creation both banks are filled from "File/preset.xml" of the data folder: every preset of the
-    group whose TypeName is "Factory Preset" fills 99 factory and 99 user slots with copies of
-    itself; the presets of any other group are appended to the user bank. A bank left with fewer
-    than 99 patches (missing or broken file) is completed with empty patches, so there are always
-    at least 99 in each. The patch-list download later overwrites everything with the unit's own.
+    At creation both banks are filled from "File/preset.xml" of the data folder: slot i of the
+    factory bank and of the user bank is a copy of preset i of the groups whose TypeName is
+    "Factory Preset" (a shorter list repeats from its start, so one preset fills all 99 slots;
+    presets past the 99th are not used); the presets of any other group follow in the user bank. A
+    bank left with fewer than 99 patches (missing or broken file) is completed with empty patches,
+    so there are always at least 99 in each. The patch-list download later overwrites everything
+    with the unit's own.
 
     The edit buffer has shared ownership: whoever keeps the pointer keeps that patch alive after a
     new selection replaces it, and a replaced buffer nobody holds is freed. */
@@ -60,7 +62,7 @@ public:
 
 private:
     void loadPresets (const juce::File& presetFile);
-    void addTemplate (const juce::XmlElement& element);
+    void fillFromTemplates (const juce::OwnedArray<PresetModel>& templates);
     void completeBank (juce::OwnedArray<PresetModel>& bank, PresetsType type);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)

@@ -74,18 +74,40 @@ TEST (PatchLibrary, OneFactoryTemplateFillsBothBanks)
     EXPECT_EQ (library.currentPreset->ID, 0);
 }
 
-TEST (PatchLibrary, TwoFactoryTemplatesGive198PatchesPerBank)
+TEST (PatchLibrary, FactoryPresetsFillTheSlotsInOrderAndRepeat)
 {
-    const PresetManager library (fixture ("model/two-templates.xml"));
-    ASSERT_EQ (library.factoryPresets.size(), 198);
-    ASSERT_EQ (library.userPresets.size(), 198);
-    for (const auto* bank : {&library.factoryPresets, &library.userPresets})
+    // Two presets alternate through the 99 slots of each bank.
+    const PresetManager two (fixture ("model/two-templates.xml"));
+    ASSERT_EQ (two.factoryPresets.size(), 99);
+    ASSERT_EQ (two.userPresets.size(), 99);
+    expectNumberedBank (two.factoryPresets, PRESETS_FACTORY, 0, 99);
+    expectNumberedBank (two.userPresets, PRESETS_USER, 0, 99);
+    for (const auto* bank : {&two.factoryPresets, &two.userPresets})
+        for (int i = 0; i < 99; ++i)
+            EXPECT_EQ ((*bank)[i]->name, i % 2 == 0 ? "First Light" : "Second Wind") << i;
+
+    // A list of 100: slot i holds preset i, the 100th is not used.
+    juce::XmlElement root ("OrvanePresets");
+    auto* group = root.createNewChildElement ("Presets")->createNewChildElement ("Group");
+    group->setAttribute ("TypeName", "Factory Preset");
+    for (int i = 0; i < 100; ++i)
     {
-        EXPECT_EQ ((*bank)[0]->name, "First Light");
-        EXPECT_EQ ((*bank)[98]->name, "First Light");
-        EXPECT_EQ ((*bank)[99]->name, "Second Wind");
-        EXPECT_EQ ((*bank)[99]->ID, 0);
-        EXPECT_EQ ((*bank)[197]->ID, 98);
+        auto* preset = group->createNewChildElement ("Preset");
+        preset->setAttribute ("Name", "Patch " + juce::String (i));
+        preset->setAttribute ("ID", 7);
+    }
+    const juce::TemporaryFile file (".xml");
+    ASSERT_TRUE (root.writeTo (file.getFile()));
+
+    const PresetManager hundred (file.getFile());
+    ASSERT_EQ (hundred.factoryPresets.size(), 99);
+    ASSERT_EQ (hundred.userPresets.size(), 99);
+    expectNumberedBank (hundred.factoryPresets, PRESETS_FACTORY, 0, 99);
+    expectNumberedBank (hundred.userPresets, PRESETS_USER, 0, 99);
+    for (int i = 0; i < 99; ++i)
+    {
+        EXPECT_EQ (hundred.factoryPresets[i]->name, "Patch " + juce::String (i));
+        EXPECT_EQ (hundred.userPresets[i]->name, "Patch " + juce::String (i));
     }
 }
 
@@ -140,9 +162,9 @@ TEST (PatchLibrary, FileWithoutFactoryGroupCompletesTheFactoryBank)
 //==============================================================================
 TEST (PatchSelection, ValidBoundaryAndOutOfRangeNumbers)
 {
-    PresetManager library (fixture ("model/two-templates.xml")); // 198 patches per bank
+    PresetManager library (fixture ("model/mixed-groups.xml")); // 99 factory, 101 user patches
     library.userPresets[4]->name = "User Five";
-    library.userPresets[197]->name = "User Last";
+    library.userPresets[100]->name = "User Last";
     library.factoryPresets[98]->name = "Factory 99";
 
     struct Case
@@ -156,15 +178,15 @@ TEST (PatchSelection, ValidBoundaryAndOutOfRangeNumbers)
     };
     const Case cases[] = {
         {1, 5, true, "User Five", 4, 1},
-        {0, 1, true, "First Light", 0, 0},
+        {0, 1, true, "Template", 0, 0},
         {0, 99, true, "Factory 99", 98, 0},
-        {1, 198, true, "User Last", 197, 1},
+        {1, 101, true, "User Last", 100, 1},
         {2, 5, true, "User Five", 4, 1}, // any non-zero type is the user bank
         {-1, 5, true, "User Five", 4, 1},
         {0, 0, false},
         {1, 0, false},
-        {0, 199, false},
-        {1, 199, false},
+        {0, 100, false},
+        {1, 102, false},
         {0, -1, false},
         {1, INT_MIN, false},
         {0, INT_MAX, false},
@@ -187,7 +209,7 @@ TEST (PatchSelection, ValidBoundaryAndOutOfRangeNumbers)
         else
         {
             EXPECT_EQ (library.currentPreset, before);
-            EXPECT_EQ (library.currentPreset->name, "First Light");
+            EXPECT_EQ (library.currentPreset->name, "Template");
             EXPECT_EQ (library.globalParam.currentPatch, 1);
             EXPECT_EQ (library.globalParam.currentBank, 0);
         }
