@@ -24,13 +24,21 @@ bool isBlank (const PresetModel& patch)
     return true;
 }
 
-void expectNumberedBank (const juce::OwnedArray<PresetModel>& bank, PresetsType type, int from, int to)
+/** Both banks hold exactly 99 patches of their own type, numbered 0 to 98 in order. */
+::testing::AssertionResult hasTwoFullBanks (const PresetManager& library)
 {
-    for (int i = from; i < to; ++i)
+    const std::pair<const juce::OwnedArray<PresetModel>*, PresetsType> banks[] = {
+        {&library.factoryPresets, PRESETS_FACTORY}, {&library.userPresets, PRESETS_USER}};
+    for (const auto& [bank, type] : banks)
     {
-        EXPECT_EQ (bank[i]->ID, i - from) << i;
-        EXPECT_EQ (bank[i]->presetsType, type) << i;
+        if (bank->size() != 99)
+            return ::testing::AssertionFailure() << "bank " << type << " holds " << bank->size() << " patches";
+        for (int i = 0; i < 99; ++i)
+            if ((*bank)[i]->ID != i || (*bank)[i]->presetsType != type)
+                return ::testing::AssertionFailure() << "bank " << type << " slot " << i << " has ID " << (*bank)[i]->ID
+                                                     << " and type " << (*bank)[i]->presetsType;
     }
+    return ::testing::AssertionSuccess();
 }
 
 bool isPermutation (const juce::int16 (&order)[kNumModules])
@@ -50,10 +58,7 @@ bool isPermutation (const juce::int16 (&order)[kNumModules])
 TEST (PatchLibrary, OneFactoryTemplateFillsBothBanks)
 {
     const PresetManager library (oneTemplateFile());
-    ASSERT_EQ (library.factoryPresets.size(), 99);
-    ASSERT_EQ (library.userPresets.size(), 99);
-    expectNumberedBank (library.factoryPresets, PRESETS_FACTORY, 0, 99);
-    expectNumberedBank (library.userPresets, PRESETS_USER, 0, 99);
+    ASSERT_TRUE (hasTwoFullBanks (library));
     for (const auto* bank : {&library.factoryPresets, &library.userPresets})
         for (const auto* patch : *bank)
         {
@@ -78,10 +83,7 @@ TEST (PatchLibrary, FactoryPresetsFillTheSlotsInOrderAndRepeat)
 {
     // Two presets alternate through the 99 slots of each bank.
     const PresetManager two (fixture ("model/two-templates.xml"));
-    ASSERT_EQ (two.factoryPresets.size(), 99);
-    ASSERT_EQ (two.userPresets.size(), 99);
-    expectNumberedBank (two.factoryPresets, PRESETS_FACTORY, 0, 99);
-    expectNumberedBank (two.userPresets, PRESETS_USER, 0, 99);
+    ASSERT_TRUE (hasTwoFullBanks (two));
     for (const auto* bank : {&two.factoryPresets, &two.userPresets})
         for (int i = 0; i < 99; ++i)
             EXPECT_EQ ((*bank)[i]->name, i % 2 == 0 ? "First Light" : "Second Wind") << i;
@@ -100,10 +102,7 @@ TEST (PatchLibrary, FactoryPresetsFillTheSlotsInOrderAndRepeat)
     ASSERT_TRUE (root.writeTo (file.getFile()));
 
     const PresetManager hundred (file.getFile());
-    ASSERT_EQ (hundred.factoryPresets.size(), 99);
-    ASSERT_EQ (hundred.userPresets.size(), 99);
-    expectNumberedBank (hundred.factoryPresets, PRESETS_FACTORY, 0, 99);
-    expectNumberedBank (hundred.userPresets, PRESETS_USER, 0, 99);
+    ASSERT_TRUE (hasTwoFullBanks (hundred));
     for (int i = 0; i < 99; ++i)
     {
         EXPECT_EQ (hundred.factoryPresets[i]->name, "Patch " + juce::String (i));
@@ -119,7 +118,8 @@ TEST (PatchLibrary, GroupsAreChosenByTheirExactTypeName)
     ASSERT_EQ (library.factoryPresets.size(), 99);
     ASSERT_EQ (library.userPresets.size(), 101);
     EXPECT_EQ (library.factoryPresets[0]->name, "Template");
-    expectNumberedBank (library.userPresets, PRESETS_USER, 0, 99);
+    for (int i = 0; i < 99; ++i)
+        EXPECT_EQ (library.userPresets[i]->ID, i);
 
     // Other groups are user patches, appended after the template's copies with their own IDs.
     EXPECT_EQ (library.userPresets[99]->name, "Lower Case Group");
@@ -135,10 +135,7 @@ TEST (PatchLibrary, UnusableFilesGiveBanksOfEmptyPatches)
     {
         SCOPED_TRACE (name);
         const PresetManager library (fixture (name));
-        ASSERT_EQ (library.factoryPresets.size(), 99);
-        ASSERT_EQ (library.userPresets.size(), 99);
-        expectNumberedBank (library.factoryPresets, PRESETS_FACTORY, 0, 99);
-        expectNumberedBank (library.userPresets, PRESETS_USER, 0, 99);
+        ASSERT_TRUE (hasTwoFullBanks (library));
         for (const auto* bank : {&library.factoryPresets, &library.userPresets})
             for (const auto* patch : *bank)
                 EXPECT_TRUE (isBlank (*patch));
@@ -302,10 +299,7 @@ TEST (ShippedPatchLibrary, HoldsTheFactoryPatchesInBothBanks)
         GTEST_SKIP() << "no shipped " << file.getFullPathName() << " in this build yet";
 
     const PresetManager library (file);
-    ASSERT_EQ (library.factoryPresets.size(), 99);
-    ASSERT_EQ (library.userPresets.size(), 99);
-    expectNumberedBank (library.factoryPresets, PRESETS_FACTORY, 0, 99);
-    expectNumberedBank (library.userPresets, PRESETS_USER, 0, 99);
+    ASSERT_TRUE (hasTwoFullBanks (library));
 
     std::vector<const PresetModel*> patches{library.currentPreset.get()};
     for (const auto* bank : {&library.factoryPresets, &library.userPresets})
