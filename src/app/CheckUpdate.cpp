@@ -1,6 +1,7 @@
 #include "app/CheckUpdate.h"
 
 #include "app/AppConfig.h"
+#include "model/DataFileAttributes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Opener.h"
 
@@ -56,7 +57,7 @@ bool isWithinAnswerLimits (const juce::String& text)
 int integerValue (const juce::var& value)
 {
     if (value.isString())
-        return leadingDecimalInteger (value.toString());
+        return dataFile::leadingInteger (value.toString());
     if (value.isBool())
         return (bool)value ? 1 : 0;
     if (value.isInt() || value.isInt64())
@@ -85,7 +86,7 @@ bool isTrue (const juce::var& value)
     {
         const auto text = value.toString();
         const auto trimmed = text.trim();
-        return leadingDecimalInteger (text) != 0 || trimmed.equalsIgnoreCase ("true") ||
+        return dataFile::leadingInteger (text) != 0 || trimmed.equalsIgnoreCase ("true") ||
                trimmed.equalsIgnoreCase ("yes");
     }
     return false;
@@ -172,7 +173,7 @@ bool newVersionQuestionsSuppressed()
     auto properties = AppConfig::getApplicationProperties();
     auto* settings = properties->getUserSettings();
     return settings != nullptr &&
-           leadingDecimalInteger (settings->getValue (APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "0")) != 0;
+           dataFile::leadingInteger (settings->getValue (APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "0")) != 0;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/VersionsManager.h"
 
 #include "app/AppConfig.h"
+#include "model/DataFileAttributes.h"
 
 #include <limits>
 #include <mutex>
@@ -62,7 +63,7 @@ void readFields (const juce::XmlElement& e, Model& entry, const std::vector<Rele
         if (field.text != nullptr)
             entry.*field.text = value;
         else
-            entry.*field.number = leadingDecimalInteger (value);
+            entry.*field.number = dataFile::leadingInteger (value);
     }
 }
 // Both records start with the same five fields, then list their own.
@@ -127,32 +128,16 @@ juce::StringArray splitString (const juce::String& text, juce::juce_wchar separa
     return pieces;
 }
 
-int leadingDecimalInteger (const juce::String& text)
-{
-    auto p = text.getCharPointer().findEndOfWhitespace();
-    bool negative = false;
-    if (*p == '-' || *p == '+')
-        negative = p.getAndAdvance() == '-';
-
-    juce::int64 value = 0;
-    constexpr juce::int64 limit = juce::int64 (std::numeric_limits<int>::max()) + 1;
-    while (*p >= '0' && *p <= '9')
-    {
-        value = juce::jmin (limit, value * 10 + (p.getAndAdvance() - '0'));
-    }
-    return clampToInt (negative ? -value : value);
-}
-
 int valueForSoftVersion (const juce::String& version)
 {
     const auto pieces = splitString (version, '.');
     if (pieces.size() != 2 && pieces.size() != 3)
         return 0;
 
-    juce::int64 value =
-        100 * (juce::int64)leadingDecimalInteger (pieces[0]) + 10 * (juce::int64)leadingDecimalInteger (pieces[1]);
+    juce::int64 value = 100 * (juce::int64)dataFile::leadingInteger (pieces[0]) +
+                        10 * (juce::int64)dataFile::leadingInteger (pieces[1]);
     if (pieces.size() == 3)
-        value += leadingDecimalInteger (pieces[2]);
+        value += dataFile::leadingInteger (pieces[2]);
     return clampToInt (value);
 }
 
@@ -161,7 +146,7 @@ int valueForFirmwareVersion (const juce::String& version)
     const auto pieces = splitString (version, '.');
     if (pieces.size() != 2)
         return 0;
-    return clampToInt (10 * (juce::int64)leadingDecimalInteger (pieces[0]) + leadingDecimalInteger (pieces[1]));
+    return clampToInt (10 * (juce::int64)dataFile::leadingInteger (pieces[0]) + dataFile::leadingInteger (pieces[1]));
 }
 
 //==============================================================================

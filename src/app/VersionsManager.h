@@ -109,10 +109,6 @@ private:
     last piece. */
 juce::StringArray splitString (const juce::String& text, juce::juce_wchar separator);
 
-/** The leading decimal integer of a text: blanks skipped, optional sign, digits up to the first other
-    character; no digits give 0. Saturates at the int range. */
-int leadingDecimalInteger (const juce::String& text);
-
 /** a.b -> 100a + 10b, a.b.c -> 100a + 10b + c, anything else 0. */
 int valueForSoftVersion (const juce::String& version);
 
