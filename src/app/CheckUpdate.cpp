@@ -251,8 +251,8 @@ juce::String CheckUpdateThread::fetchAnswer()
     juce::WebInputStream stream (juce::URL::createWithoutParsing (updateRequestAddress (settings.serviceBase)), false);
     stream.withConnectionTimeout (settings.connectTimeoutMs).withNumRedirectsToFollow (settings.maxRedirects);
 
-    // Cancels the stream when the time cap passes or the owner goes away; the stream's own waits are
-    // bounded by its time-outs only.
+    // Cancels the stream when the time cap passes or the owner goes away: the stream's own time-outs
+    // cover the connection and a silent server, not one that trickles its answer.
     bool finished = false;
     bool cancelled = false;
     std::thread watchdog (
