@@ -1,7 +1,7 @@
 # The embedded font: the Simplified Chinese face of Debian's Noto Sans CJK Medium collection, cut
-# down to the characters of both language files plus ASCII and compiled in as the static library
-# orvane_font (BinaryData::temp_binary_data_1). Texts drawn into pictures come from the same
-# language files, so the subset covers them too.
+# down to ASCII and the characters of the data folder's texts (both language files among them) and
+# compiled in as the static library orvane_font (BinaryData::temp_binary_data_1). Texts drawn into
+# pictures come from the language files, so the subset covers them too.
 set(ORVANE_FONT_COLLECTION "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc"
     CACHE FILEPATH "Font collection the embedded font is taken from (Debian: fonts-noto-cjk-extra)")
 set(ORVANE_FONT_NUMBER 2 CACHE STRING "Face index of the Simplified Chinese face in the collection")
@@ -20,15 +20,17 @@ set(_font_subset "${_font_dir}/OrvaneFont.otf")
 set(_font_sources "${_font_dir}/BinaryData.cpp")
 set(_font_header "${_font_dir}/include/BinaryData.h")
 
+# Every text the data folder carries (language files, XML data, release notes) may be shown.
+file(GLOB_RECURSE _font_text_files CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/data/*.lng" "${CMAKE_SOURCE_DIR}/data/*.xml" "${CMAKE_SOURCE_DIR}/data/*.txt")
+list(SORT _font_text_files)
 set(_font_text_args)
-set(_font_text_files)
+foreach(f IN LISTS _font_text_files)
+  list(APPEND _font_text_args "--text-file=${f}")
+endforeach()
 foreach(lng English.lng SimplifiedChinese.lng)
-  set(_f "${CMAKE_SOURCE_DIR}/data/File/${lng}")
-  if(EXISTS "${_f}")
-    list(APPEND _font_text_args "--text-file=${_f}")
-    list(APPEND _font_text_files "${_f}")
-  else()
-    message(WARNING "${_f} is missing: the embedded font holds ASCII only")
+  if(NOT EXISTS "${CMAKE_SOURCE_DIR}/data/File/${lng}")
+    message(WARNING "data/File/${lng} is missing: the embedded font lacks its characters")
   endif()
 endforeach()
 

@@ -215,7 +215,7 @@ void notesBackground (Language language, juce::Graphics& g, float w, float h)
                                              w * 0.5f, h, false));
     g.fillRect (0.0f, 0.0f, w, h);
 
-    const juce::Rectangle<float> card (265.0f, 60.0f, 470.0f, 232.0f);
+    const juce::Rectangle<float> card (253.0f, 60.0f, 470.0f, 232.0f);
     panel (g, card);
     // A firmware chip beside the heading.
     const juce::Rectangle<float> chip (card.getX() + 24.0f, card.getY() + 22.0f, 26.0f, 26.0f);
@@ -233,7 +233,7 @@ void notesBackground (Language language, juce::Graphics& g, float w, float h)
     g.setColour (palette::gold.withAlpha (0.4f));
     g.fillRect (card.getX() + 24.0f, card.getY() + 60.0f, card.getWidth() - 48.0f, 1.0f);
 
-    const juce::Rectangle<float> help (265.0f, 310.0f, 470.0f, 130.0f);
+    const juce::Rectangle<float> help (253.0f, 310.0f, 470.0f, 130.0f);
     panel (g, help, 0.6f);
     text (g, tr (language, "If the unit is not found"),
           {help.getX() + 24.0f, help.getY() + 12.0f, help.getWidth() - 48.0f, 24.0f}, 14.0f, palette::gold,
