@@ -6,7 +6,7 @@
 #include "widgets/Pictures.h"
 
 #ifndef ORVANE_MAKER_SITE
-#define ORVANE_MAKER_SITE "https://www.nurvex.example"
+#define ORVANE_MAKER_SITE "https://www.orvane.example"
 #endif
 
 namespace

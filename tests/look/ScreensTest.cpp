@@ -263,7 +263,7 @@ TEST (WebLinks, OnlyPlainHttpsAddressesAreOpened)
         bool openable;
     };
     for (const auto c :
-         {Case{"https://www.nurvex.example/support/29.html", true}, Case{"HTTPS://host/x", true},
+         {Case{"https://www.orvane.example/support/29.html", true}, Case{"HTTPS://host/x", true},
           Case{"moreInformation", false}, Case{"http://host/page", false}, Case{"file:///etc/passwd", false},
           Case{"https://host/\"$(reboot)\"", false}, Case{"https://host/a b", false}, Case{"https://host/`id`", false},
           Case{"https://", false}, Case{"--help https://host/", false}})
