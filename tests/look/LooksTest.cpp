@@ -130,9 +130,9 @@ TEST (NoBordsLook, ButtonBackgroundIsFlatInEveryStateAndSparesLastColumnAndRow)
     const auto red = juce::Colours::red;
     juce::Image states[4];
     int i = 0;
-    for (auto [over, down] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}})
-        states[i++] =
-            render (20, 10, [&] (juce::Graphics& g) { look.drawButtonBackground (g, button, red, over, down); });
+    for (const auto& state : {std::pair{false, false}, {true, false}, {false, true}, {true, true}})
+        states[i++] = render (
+            20, 10, [&] (juce::Graphics& g) { look.drawButtonBackground (g, button, red, state.first, state.second); });
     for (auto& image : states)
     {
         EXPECT_EQ (countPixels (image, {0, 0, 19, 9}, red, 0), 19 * 9);

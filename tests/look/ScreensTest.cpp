@@ -84,8 +84,8 @@ TEST (DisconnectedView, NextButtonIsCentredAndScaleFollowsWidth)
         Rectangle<int> next;
         float scale;
     };
-    for (const auto c : {Case{1000, {315, 420, 370, 50}, 1.0f}, Case{1200, {377, 504, 444, 60}, 1.2f},
-                         Case{2000, {630, 840, 740, 100}, 2.0f}})
+    for (const auto c : {Case{800, {252, 336, 296, 40}, 0.8f}, Case{1000, {315, 420, 370, 50}, 1.0f},
+                         Case{1200, {377, 504, 444, 60}, 1.2f}, Case{2000, {630, 840, 740, 100}, 2.0f}})
     {
         DisconnectedView view;
         view.setSize (c.width, (int)(c.width * 0.572));
@@ -429,3 +429,4 @@ INSTANTIATE_TEST_SUITE_P (BothLanguagesAtBothScales, ScreenRenders,
                                                                                         : std::string ("Chinese")) +
                                      (std::get<1> (testInfo.param) == 1.0f ? "_1_0" : "_1_2");
                           });
+
