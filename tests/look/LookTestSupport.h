@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <ostream>
+
 namespace looktest
 {
 /** The application's default look with its colours, as the connection controller installs it, for
@@ -32,6 +34,11 @@ enum class Language
     english,
     chinese
 };
+
+inline void PrintTo (Language language, std::ostream* os)
+{
+    *os << (language == Language::english ? "English" : "Chinese");
+}
 
 inline juce::String languageFileName (Language language)
 {
