@@ -1,5 +1,5 @@
-// Pictures of the parameter controls: the knob film strip, switches, fader pieces, the lever
-// selector with its lamps, and the backgrounds of the EQ page.
+// Pictures of the parameter controls: the knob film strip, switches, fader thumbs and the
+// backgrounds of the EQ page. The fader tracks and the lever selector are drawn with the widgets.
 #include "Drawing.h"
 
 #include "../../src/model/Enums.h"
@@ -60,15 +60,6 @@ void drawModuleSwitch (juce::Graphics& g, float w, float h, const juce::String& 
     drawLamp (g, area.withWidth (h).reduced (3.0f), on, palette::green);
     drawFittedText (g, module, area.withTrimmedLeft (h - 2.0f).withTrimmedRight (4.0f),
                     on ? palette::text : palette::textDim, h * 0.55f);
-}
-
-void drawGroove (juce::Graphics& g, juce::Rectangle<float> groove)
-{
-    const auto corner = juce::jmin (groove.getWidth(), groove.getHeight()) * 0.5f;
-    g.setColour (juce::Colours::black.withAlpha (0.7f));
-    g.fillRoundedRectangle (groove, corner);
-    g.setColour (juce::Colours::white.withAlpha (0.08f));
-    g.drawRoundedRectangle (groove.translated (0.0f, 0.5f), corner, 0.8f);
 }
 
 /** A fader cap: a metal block with a gold index line, horizontal or vertical. */
@@ -140,25 +131,6 @@ const PictureRegistrar controls (
                                          drawToggle (g, {w, h}, on, colour);
                                      }});
 
-        // Horizontal level fader.
-        pictures.push_back ({"Background/volume_background.png", 300, 22,
-                             [] (juce::Graphics& g, float w, float h)
-                             {
-                                 drawGroove (g, {0.0f, h * 0.5f - 3.5f, w, 7.0f});
-                                 g.setColour (palette::textDim.withAlpha (0.35f));
-                                 for (int i = 0; i <= 10; ++i)
-                                 {
-                                     const auto x = 4.0f + (w - 15.0f) * (float)i / 10.0f;
-                                     g.fillRect (x, h - 4.0f, 1.0f, i % 5 == 0 ? 4.0f : 2.0f);
-                                 }
-                             }});
-        pictures.push_back ({"Background/volume.png", 100, 5,
-                             [] (juce::Graphics& g, float w, float h)
-                             {
-                                 g.setGradientFill (juce::ColourGradient (palette::gold.darker (0.4f), 0.0f, 0.0f,
-                                                                          palette::goldBright, w, 0.0f, false));
-                                 g.fillRoundedRectangle (0.0f, 0.0f, w, h, h * 0.5f);
-                             }});
         for (const bool pressed : {false, true})
         {
             pictures.push_back ({pressed ? "ButtonImage/volume_slider_click.png" : "ButtonImage/volume_slider.png", 11,
@@ -170,46 +142,6 @@ const PictureRegistrar controls (
                                      drawFaderCap (g, {w, h}, true, pressed);
                                  }});
         }
-        // Vertical band fader.
-        pictures.push_back ({"Background/eq_slider_background.png", 25, 150,
-                             [] (juce::Graphics& g, float w, float h)
-                             {
-                                 drawGroove (g, {w * 0.5f - 2.5f, 6.0f, 5.0f, h - 12.0f});
-                                 g.setColour (palette::textDim.withAlpha (0.35f));
-                                 for (int i = 0; i <= 8; ++i)
-                                 {
-                                     const auto y = 9.0f + (h - 18.0f) * (float)i / 8.0f;
-                                     const auto len = i == 4 ? 7.0f : 4.0f;
-                                     g.fillRect (0.0f, y, len, 1.0f);
-                                     g.fillRect (w - len, y, len, 1.0f);
-                                 }
-                             }});
-
-        // Lever selector: slot, lever and lamps.
-        pictures.push_back ({"Background/combox_background.png", 28, 72,
-                             [] (juce::Graphics& g, float w, float h)
-                             {
-                                 drawPanel (g, {0.5f, 0.5f, w - 1.0f, h - 1.0f}, 5.0f, palette::panel);
-                                 drawGroove (g, {w * 0.5f - 2.0f, 5.0f, 4.0f, h - 10.0f});
-                             }});
-        pictures.push_back ({"Background/combox_lever.png", 30, 13,
-                             [] (juce::Graphics& g, float w, float h)
-                             {
-                                 juce::Path lever;
-                                 lever.addRoundedRectangle (h * 0.5f, h * 0.5f - 2.0f, w - h, 4.0f, 2.0f);
-                                 g.setColour (palette::textDim);
-                                 g.fillPath (lever);
-                                 drawKnobCap (g, {w * 0.47f, h * 0.5f}, h * 0.46f);
-                                 g.setColour (palette::gold);
-                                 g.fillEllipse (juce::Rectangle<float> (3.0f, 3.0f).withCentre ({w * 0.47f, h * 0.5f}));
-                             }});
-        pictures.push_back ({"Background/bright_lamp.png", 18, 18, [] (juce::Graphics& g, float w, float h) {
-                                 drawLamp (g, {w, h}, true, palette::gold);
-                             }});
-        pictures.push_back ({"Background/dark_lamp.png", 18, 18, [] (juce::Graphics& g, float w, float h) {
-                                 drawLamp (g, {w, h}, false, palette::gold);
-                             }});
-
         // EQ page: band EQs ("EQType" 2) and the other fader EQs.
         pictures.push_back ({"Background/eq_background.png", 409, 185,
                              [] (juce::Graphics& g, float w, float h) { drawEqPanel (g, w, h, true); }});

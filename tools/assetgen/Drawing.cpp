@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "BinaryData.h"
+
 namespace assetgen
 {
 void drawKnobCap (juce::Graphics& g, juce::Point<float> centre, float radius)
@@ -55,10 +57,18 @@ void drawLamp (juce::Graphics& g, juce::Rectangle<float> area, bool lit, juce::C
     g.fillEllipse (core);
 }
 
-void drawFittedText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Colour colour,
-                     float height, bool bold)
+juce::Font productFont (float height)
 {
-    juce::Font font (height, bold ? juce::Font::bold : juce::Font::plain);
+    // The embedded face the program draws its own text with, so pictures and program text match.
+    static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
+        BinaryData::temp_binary_data_1, (size_t)BinaryData::temp_binary_data_1Size);
+    return juce::Font (face).withHeight (height);
+}
+
+void drawFittedText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Colour colour,
+                     float height)
+{
+    auto font = productFont (height);
     while (font.getHeight() > 4.0f && font.getStringWidthFloat (text) > area.getWidth())
         font.setHeight (font.getHeight() * 0.92f);
     g.setFont (font);

@@ -19,9 +19,12 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, float corner, ju
 /** An LED, lit or dark. */
 void drawLamp (juce::Graphics& g, juce::Rectangle<float> area, bool lit, juce::Colour colour);
 
-/** Centred single-line text fitted into the area, shrinking the font as needed. */
+/** The embedded font at a height. */
+juce::Font productFont (float height);
+
+/** Centred single-line text fitted into the area in the embedded font, shrinking it as needed. */
 void drawFittedText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Colour colour,
-                     float height, bool bold = true);
+                     float height);
 
 /** A stable colour variation for a name within a base hue: the same name always gives the same colour. */
 juce::Colour variantOf (juce::Colour base, const juce::String& name);
