@@ -86,7 +86,7 @@ void controlsAtScale (Sheet& sheet, float s)
     }
     for (const auto* name : {"Switch/param_switch_on.png", "Switch/param_switch_off.png", "Switch/power_switch_on.png",
                              "Switch/power_switch_off.png"})
-        sheet.place (name, 44 * s, 22 * s);
+        sheet.place (name, 44 * s, 28 * s);
     sheet.place ("Switch/AMP_switch_on.png", 63 * s, 22 * s);
     sheet.place ("Switch/AMP_switch_off.png", 63 * s, 22 * s);
     sheet.place ("Background/combox_background.png", 28 * s, 72 * s);

@@ -123,12 +123,14 @@ const PictureRegistrar controls (
                                      [module = juce::String (module), on] (juce::Graphics& g, float w, float h)
                                      { drawModuleSwitch (g, w, h, module, on); }});
 
+        // Parameter and power switches: the caption is drawn over the bottom of the picture's area,
+        // so the pill keeps clear of it.
         const std::pair<const char*, juce::Colour> toggles[] = {{"param", palette::gold}, {"power", palette::green}};
         for (const auto& [kind, colour] : toggles)
             for (const bool on : {true, false})
                 pictures.push_back ({juce::String ("Switch/") + kind + (on ? "_switch_on.png" : "_switch_off.png"), 44,
-                                     22, [on, colour = colour] (juce::Graphics& g, float w, float h) {
-                                         drawToggle (g, {w, h}, on, colour);
+                                     28, [on, colour = colour] (juce::Graphics& g, float w, float h) {
+                                         drawToggle (g, {w, h - 7.0f}, on, colour);
                                      }});
 
         for (const bool pressed : {false, true})
