@@ -83,6 +83,8 @@ TEST (BrokenData, EachFaultIsReported)
         {"unknown-preset-effect", "FX2: code 99 is no effect of the catalogue"},
         {"knob-frames", "Frames 40 but the knob strip has 61"},
         {"unbound-power-switch", "\"Sync\": a Power switch without a knob bound to it"},
+        {"overlapping-controls", "FX1 #0 \"Studio Comp\" parameter \"Sustain\": overlaps \"Attack\""},
+        {"preset-value-out-of-range", "FX2 parameter \"Gain\": value 150 is no whole number in 0..100"},
     };
     for (const auto& c : cases)
     {
