@@ -15,8 +15,10 @@ namespace
 // block runs into hundreds of megabytes, far above it the conversion takes seconds.
 constexpr int kMinSourceRate = 1000;
 constexpr int kMaxSourceRate = 1000000;
-// The framework's WAV reader copies frames through a 5760-byte block and never ends on larger ones.
-constexpr int kMaxFrameBytes = 480 * 3 * 4;
+// The framework's WAV reader numbers channels beyond a layout's speakers from 128 in a type that
+// ends at 255, and copies frames through a 5760-byte block, never ending on larger frames; 128
+// channels of 4 bytes keep clear of both.
+constexpr int kMaxChannels = 128;
 constexpr juce::uint32 kMinFormatSize = 16;
 // The framework's reader looks at no more of a format chunk than this (the extensible layout).
 constexpr juce::uint32 kMaxFormatSizeUsed = 40;
@@ -59,14 +61,14 @@ bool readFormat (juce::InputStream& in, juce::uint32 size, WavLayout& layout)
     fields.skipNextBytes (6); // byte rate and block align: the reader ignores them
     const int bits = (juce::uint16)fields.readShort();
 
-    if (rate < kMinSourceRate || rate > kMaxSourceRate || channels == 0)
+    if (rate < kMinSourceRate || rate > kMaxSourceRate || channels == 0 || channels > kMaxChannels)
         return false;
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
 
     layout.sampleRate = rate;
     layout.frameBytes = channels * bits / 8;
-    return layout.frameBytes <= kMaxFrameBytes;
+    return true;
 }
 
 /** Walks the RIFF form without trusting any size: every chunk, with its pad byte, must lie inside
@@ -187,9 +189,13 @@ std::vector<double> resample (platform::Resampler& resampler, const std::vector<
     const auto append = [&] (const double* samples, int count)
     { output.insert (output.end(), samples, samples + juce::jmin (count, length - (int)output.size())); };
     double* block = nullptr;
-    append (block, resampler.process (input.data(), (int)input.size(), block));
+    const int converted = resampler.process (input.data(), (int)input.size(), block);
+    append (block, converted);
     if ((int)output.size() < length)
-        append (block, resampler.flush (block));
+    {
+        const int tail = resampler.flush (block);
+        append (block, tail);
+    }
 
     output.resize ((size_t)length, 0.0); // a rounding shortfall of the stream's last sample
     return output;

@@ -5,8 +5,8 @@
 //
 // The source is checked before the framework's WAV reader sees it: every chunk must lie inside the
 // RIFF form and the form inside the file (odd sizes with their pad byte), the first "fmt " chunk must
-// describe integer PCM of 8, 16, 24 or 32 bits or 32-bit float with at most 5760 bytes a frame, at a
-// rate from 1000 Hz to 1 MHz. Only the first non-empty "data" chunk is used, and only as many of its
+// describe integer PCM of 8, 16, 24 or 32 bits or 32-bit float in at most 128 channels, at a rate
+// from 1000 Hz to 1 MHz. Only the first non-empty "data" chunk is used, and only as many of its
 // frames are read as the 1024 output samples depend on, so a long file is not read whole. The result
 // is always a complete WAV file (the framework's writer), held in memory or written over a file.
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,18 @@ inline Bytes formatBody (int tag, int channels, int rate, int bits)
     put32 (body, (std::uint32_t) (rate * channels * (bits / 8)));
     put16 (body, (std::uint32_t) (channels * (bits / 8)));
     put16 (body, (std::uint32_t)bits);
+    return body;
+}
+
+/** The 40-byte body of a WAVE_FORMAT_EXTENSIBLE "fmt " chunk with integer PCM samples. */
+inline Bytes extensibleFormatBody (int channels, int rate, int bits, std::uint32_t channelMask)
+{
+    auto body = formatBody (kExtensible, channels, rate, bits);
+    put16 (body, 22);
+    put16 (body, (std::uint32_t)bits);
+    put32 (body, channelMask);
+    const std::uint8_t pcmGuid[] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    body.insert (body.end(), std::begin (pcmGuid), std::end (pcmGuid));
     return body;
 }
 
