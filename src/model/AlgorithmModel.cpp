@@ -1,11 +1,13 @@
 #include "model/AlgorithmModel.h"
 
 #include "model/DataAttributes.h"
+#include "model/DataFileAttributes.h"
 #include "model/SizeDefine.h"
 
 #include <limits>
 
 using namespace data_attributes;
+using dataFile::readText;
 
 namespace
 {

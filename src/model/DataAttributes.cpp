@@ -1,5 +1,6 @@
 #include "model/DataAttributes.h"
 
+#include "model/DataFileAttributes.h"
 #include "model/Enums.h"
 
 #include <cmath>
@@ -7,38 +8,14 @@
 
 namespace data_attributes
 {
-int leadingInt (const juce::String& text)
-{
-    auto p = text.getCharPointer().findEndOfWhitespace();
-    bool negative = false;
-    if (*p == '-' || *p == '+')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-
-    constexpr juce::int64 limit = juce::int64 (std::numeric_limits<int>::max()) + 1;
-    juce::int64 magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        magnitude = std::min (limit, magnitude * 10 + (*p - '0'));
-
-    const auto value = negative ? -magnitude : magnitude;
-    return (int)juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
-}
-
 int readInt (const juce::XmlElement& element, const juce::String& name, int defaultValue)
 {
-    return element.hasAttribute (name) ? leadingInt (element.getStringAttribute (name)) : defaultValue;
+    return element.hasAttribute (name) ? dataFile::leadingInteger (element.getStringAttribute (name)) : defaultValue;
 }
 
 double readDouble (const juce::XmlElement& element, const juce::String& name, double defaultValue)
 {
     return element.hasAttribute (name) ? element.getStringAttribute (name).getDoubleValue() : defaultValue;
-}
-
-juce::String readText (const juce::XmlElement& element, const juce::String& name)
-{
-    return element.getStringAttribute (name);
 }
 
 bool tagIs (const juce::XmlElement& element, const juce::String& name)

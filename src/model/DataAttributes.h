@@ -1,25 +1,18 @@
 #pragma once
 
-// How the data files' attributes are read: names are exact, integers are their leading decimal
-// integer, decimals use the framework's conversion, a missing attribute gives the caller's default.
-// Tags that select a kind of element are compared ignoring case.
+// The catalogue and description readers' additions to the data-file rules of DataFileAttributes.h:
+// a missing attribute gives the caller's default, tags that select a kind of element are compared
+// ignoring case, module names select a list, and float-to-int conversions saturate.
 
 #include <juce_core/juce_core.h>
 
 namespace data_attributes
 {
-/** The leading decimal integer of a text: leading white space, an optional sign, the digits up to the
-    first other character; no digits give 0. Values beyond the int range saturate. */
-int leadingInt (const juce::String& text);
-
-/** An integer attribute; a missing one gives defaultValue. */
+/** An integer attribute (its leading decimal integer); a missing one gives defaultValue. */
 int readInt (const juce::XmlElement& element, const juce::String& name, int defaultValue = 0);
 
 /** A decimal attribute; a missing one gives defaultValue, text that is no number gives 0. */
 double readDouble (const juce::XmlElement& element, const juce::String& name, double defaultValue = 0.0);
-
-/** A text attribute; a missing one gives the empty string. */
-juce::String readText (const juce::XmlElement& element, const juce::String& name);
 
 /** True when the element's tag equals the name ignoring case. */
 bool tagIs (const juce::XmlElement& element, const juce::String& name);

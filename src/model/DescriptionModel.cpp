@@ -1,9 +1,11 @@
 #include "model/DescriptionModel.h"
 
 #include "model/DataAttributes.h"
+#include "model/DataFileAttributes.h"
 #include "model/SizeDefine.h"
 
 using namespace data_attributes;
+using dataFile::readText;
 
 DescriptionModel* DescriptionModel::descriptionManager = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "model/AlgorithmModel.h"
 #include "model/DataAttributes.h"
+#include "model/DataFileAttributes.h"
 #include "model/SizeDefine.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ TEST (LeadingInteger, ReadsTheLeadingDecimalIntegerOnly)
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ (data_attributes::leadingInt (c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ (dataFile::leadingInteger (c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST (FloatToInt, OutOfRangeValuesSaturate)
