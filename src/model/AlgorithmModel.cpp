@@ -153,8 +153,8 @@ void AlgorithmModel::addSwitch (const juce::XmlElement& e, bool startOff)
     control->offPicturePath = readText (e, "Off");
     control->Name = readText (e, "Name");
 
-    control->OnValue = (float)readDouble (e, "OnValue", -1.0);
-    control->OffValue = (float)readDouble (e, "OffValue", -1.0);
+    control->OnValue = dataFile::toFloat (readDouble (e, "OnValue", -1.0));
+    control->OffValue = dataFile::toFloat (readDouble (e, "OffValue", -1.0));
     control->OnChannel = readInt (e, "OnChannel", 0);
     control->OffChannel = readInt (e, "OffChannel", -1);
     control->Channel = readInt (e, "Channel", 0);

@@ -1,6 +1,7 @@
 #include "widgets/ZKKnob.h"
 
 #include "model/DataAttributes.h"
+#include "model/DataFileAttributes.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void ZKKnob::setDisplayRange (double newMin, double newMax)
 int ZKKnob::currentFrame()
 {
     const auto proportion = (float)valueToProportionOfLength (getValue());
-    const auto pos = (float)(proportion * (MaxPos - MinPos) + MinPos);
+    const auto pos = dataFile::toFloat (proportion * (MaxPos - MinPos) + MinPos);
     return truncToInt ((float)lastFrame * pos);
 }
 
@@ -43,7 +44,7 @@ void ZKKnob::paint (juce::Graphics& g)
     {
         const int frameSize = strip.getWidth();
         const int frame = currentFrame();
-        if (frame >= 0 && (juce::int64) (frame + 1) * frameSize <= strip.getHeight())
+        if (frame >= 0 && ((juce::int64)frame + 1) * frameSize <= strip.getHeight())
         {
             const int size = truncToInt (pictureSize);
             g.drawImage (strip, 0, 10, size, size, 0, frame * frameSize, frameSize, frameSize);

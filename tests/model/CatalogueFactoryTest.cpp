@@ -8,6 +8,7 @@
 #include "model/SizeDefine.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -385,4 +386,26 @@ TEST (CatalogueEntry, DeletingAnEntryLeavesItsElement)
     }
     EXPECT_EQ (element->getNumChildElements(), 2);
     EXPECT_EQ (element->getStringAttribute ("Name"), "x");
+}
+
+TEST (CatalogueRanges, ExtremeNumbersAreHeldWithoutOverflow)
+{
+    auto built = build (R"(<A type="-2147483648">
+        <Knob CenterX="99999999999" CenterY="-99999999999" SizeW="2147483647" SizeH="2147483647"
+              Frames="-2147483648" MinPos="1e300" MaxPos="1e308" DisplayMax="1e400"/>
+        <Switch OnValue="1e300" OffValue="-1e300" CenterX="2147483647" SizeW="-2147483648"/>
+        <Combox CenterY="2147483647" SizeH="2147483647"/>
+        <Slider X="2147483647" SizeW="2147483647"/>
+    </A>)",
+                        1.2f);
+    auto& m = *built.model;
+    EXPECT_EQ (m.type, -2147483647 - 1);
+    auto& knob = *m.knobs[0];
+    EXPECT_EQ (knob.lastFrame, -2147483647 - 1);
+    EXPECT_TRUE (std::isinf (knob.DisplayMax));
+    EXPECT_FALSE (std::isnan (knob.getValue()));
+    knob.currentFrame(); // any int, without overflow
+    EXPECT_EQ (m.switches[0]->OnValue, std::numeric_limits<float>::max());
+    EXPECT_EQ (m.switches[0]->OffValue, -std::numeric_limits<float>::max());
+    EXPECT_EQ (m.knobs[0]->getWidth(), 2147483647);
 }
