@@ -509,3 +509,36 @@ TEST (TextHolder, StartsEmptyWithoutPasswordCharacter)
     EXPECT_EQ (holder.getName(), "");
     EXPECT_EQ (holder.controlKind, 5);
 }
+
+//==============================================================================
+TEST (ShippedPictures, ControlsDrawFromTheBuiltDataFolder)
+{
+    testing_support::ScopedDataFolder folder (testing_support::builtDataFolder());
+    ConstVar::getInstance()->scale = 1.0f;
+    for (const char* path : {"Background/volume_background.png", "Background/volume.png",
+                             "Background/eq_slider_background.png", "Background/combox_background.png",
+                             "Background/combox_lever.png", "Background/bright_lamp.png", "Background/dark_lamp.png"})
+        EXPECT_TRUE (loadWidgetPicture (path).isValid()) << path;
+
+    juce::Component panel;
+    panel.setBounds (0, 0, 260, 150);
+    ZKCombox combox;
+    combox.Name = "Mic Type";
+    addItems (combox, 3);
+    combox.setValue (1.0, juce::dontSendNotification);
+    combox.setBounds (10, 10, 110, 84);
+    ZKSlider level;
+    level.setRange (0.0, 100.0, 1.0);
+    level.setValue (60.0, juce::dontSendNotification);
+    level.setBounds (10, 110, 200, 24);
+    ZKSlider band;
+    band.setSliderStyle (juce::Slider::LinearVertical);
+    band.setRange (-12.0, 12.0, 1.0);
+    band.setValue (4.0, juce::dontSendNotification);
+    band.setBounds (150, 5, 24, 100);
+    for (juce::Component* c : std::initializer_list<juce::Component*>{&combox, &level, &band})
+        panel.addAndMakeVisible (c);
+    const auto image = render (panel, "shipped-controls");
+    EXPECT_TRUE (near (pixel (image, 160, 90), juce::Colour (0xffd9b776)) // the band's level bar
+                 || near (pixel (image, 161, 90), juce::Colour (0xffd9b776)));
+}
