@@ -196,4 +196,17 @@ TEST (ShippedCatalogue, EveryModuleHasEntriesAndTheUserIRSlots)
     ASSERT_TRUE (catalogue.isComplete());
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_GT (catalogue.AlgorithmIndex ("CAB", 144 + slot), 0) << "user IR slot " << slot;
+
+    // Every control the pages will adopt holds a usable range and value.
+    for (auto& list : catalogue.effectLists)
+        for (auto* entry : list)
+        {
+            EXPECT_EQ (entry->paramNames.size(), entry->numParams) << entry->Name;
+            for (auto* knob : entry->knobs)
+                EXPECT_LT (knob->DisplayMin, knob->DisplayMax) << entry->Name << " / " << knob->Name;
+            for (auto* slider : entry->sliders)
+                EXPECT_LT (slider->DisplayMin, slider->DisplayMax) << entry->Name << " / " << slider->Name;
+            for (auto* combox : entry->comboxes)
+                EXPECT_GE (combox->items.size(), 2) << entry->Name << " / " << combox->Name;
+        }
 }
