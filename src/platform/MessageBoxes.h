@@ -8,6 +8,7 @@
 // Texts are shown as given (callers translate them); the title is empty and the button texts are
 // translated here. A test installs a RecordingMessageBoxes with ScopedMessageBoxes; nothing is shown
 // then, every text is recorded and questions take the queued answers (OK when none is queued).
+// Message thread only, like the boxes themselves.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
