@@ -102,13 +102,17 @@ void DataManager::reportUnreadableCatalogue (const juce::String& problem)
     const auto text = juce::translate ("The effect catalogue could not be read. The editor will close.") + "\n\n" +
                       algorithmFile().getFullPathName() + "\n" + problem;
     juce::Logger::outputDebugString (text);
-    platform::messageBoxes().showNoticeAndWait (text);
 
-    if (juce::JUCEApplicationBase::getInstance() != nullptr)
-    {
-        juce::JUCEApplicationBase::getInstance()->setApplicationReturnValue (1);
-        juce::JUCEApplicationBase::quit();
-    }
+    // The editor stops once the user has read why; until then every list is empty.
+    platform::messageBoxes().notify (text,
+                                     []
+                                     {
+                                         if (auto* application = juce::JUCEApplicationBase::getInstance())
+                                         {
+                                             application->setApplicationReturnValue (1);
+                                             juce::JUCEApplicationBase::quit();
+                                         }
+                                     });
 }
 
 juce::OwnedArray<AlgorithmModel>& DataManager::getEffectsArray (juce::String moduleName)

@@ -11,8 +11,8 @@
 // their children, any tag, one AlgorithmModel each, in document order.
 //
 // A catalogue that cannot be read (missing file, not well-formed, no "Modules", a module without
-// entries) leaves every list empty, tells the user in a message box and asks the application to
-// quit: the editor cannot work without it.
+// entries) leaves every list empty and tells the user in a message box; when the user closes it the
+// application quits: the editor cannot work without its catalogue.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -7,69 +7,63 @@ namespace
 class AlertWindowBoxes : public MessageBoxes
 {
 public:
-    void showNotice (const juce::String& text) override
+    void ask (const QuestionBox& box, juce::Component* associatedComponent, std::function<void (int)> onAnswer) override
     {
-        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"));
+        juce::AlertWindow::showOkCancelBox (box.icon, box.title, box.message, box.firstButton, box.secondButton,
+                                            associatedComponent,
+                                            juce::ModalCallbackFunction::create (std::move (onAnswer)));
     }
 
-    void showNoticeAndWait (const juce::String& text) override
+    void notify (const juce::String& text, std::function<void()> onClosed) override
     {
-#if JUCE_MODAL_LOOPS_PERMITTED
-        juce::AlertWindow::showMessageBox (juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"));
-#else
-        showNotice (text);
-#endif
-    }
-
-    bool askOkCancel (const juce::String& text) override
-    {
-#if JUCE_MODAL_LOOPS_PERMITTED
-        return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"),
-                                                   juce::translate ("Cancel"), nullptr, nullptr);
-#else
-        juce::ignoreUnused (text);
-        return false;
-#endif
+        juce::AlertWindow::showMessageBoxAsync (
+            juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"), nullptr,
+            onClosed ? juce::ModalCallbackFunction::create ([closed = std::move (onClosed)] (int) { closed(); })
+                     : nullptr);
     }
 };
 
-MessageBoxes* installed = nullptr;
+MessageBoxes* replacement = nullptr; // message thread only
 } // namespace
 
 MessageBoxes& messageBoxes()
 {
     static AlertWindowBoxes alertWindows;
-    return installed != nullptr ? *installed : alertWindows;
+    return replacement != nullptr ? *replacement : alertWindows;
 }
 
-void RecordingMessageBoxes::showNotice (const juce::String& text)
+RecordingMessageBoxes::RecordingMessageBoxes()
+    : previous (replacement)
 {
-    shown.push_back ({Kind::notice, text});
+    replacement = this;
 }
 
-void RecordingMessageBoxes::showNoticeAndWait (const juce::String& text)
+RecordingMessageBoxes::~RecordingMessageBoxes()
 {
-    shown.push_back ({Kind::waitingNotice, text});
+    replacement = previous;
 }
 
-bool RecordingMessageBoxes::askOkCancel (const juce::String& text)
+void RecordingMessageBoxes::ask (const QuestionBox& box, juce::Component*, std::function<void (int)> onAnswer)
 {
-    shown.push_back ({Kind::question, text});
-    if (answers.empty())
-        return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
+    asked.push_back ({box, std::move (onAnswer)});
 }
 
-ScopedMessageBoxes::ScopedMessageBoxes (MessageBoxes& boxes)
-    : previous (installed)
+void RecordingMessageBoxes::notify (const juce::String& text, std::function<void()> onClosed)
 {
-    installed = &boxes;
+    notices.push_back ({text, std::move (onClosed)});
 }
 
-ScopedMessageBoxes::~ScopedMessageBoxes()
+void RecordingMessageBoxes::answer (size_t index, int button)
 {
-    installed = previous;
+    auto callback = std::move (asked.at (index).onAnswer);
+    if (callback)
+        callback (button);
+}
+
+void RecordingMessageBoxes::close (size_t index)
+{
+    auto callback = std::move (notices.at (index).onClosed);
+    if (callback)
+        callback();
 }
 } // namespace platform

@@ -1,72 +1,81 @@
 #pragma once
 
-// The one way the editor shows message boxes, so tests can answer them and check their texts.
+// Message boxes behind a seam, so tests can read the texts and answer the boxes. Boxes never block:
+// a question's answer and a notice's closing arrive through callbacks on the message thread.
 //
-//   platform::messageBoxes().showNotice (translate ("Load success!"));      // asynchronous, "OK"
-//   if (platform::messageBoxes().askOkCancel (translate ("Overwrite?"))) ... // modal OK / Cancel
+//   platform::messageBoxes().notify (translate ("Load success!"));          // one button "OK"
+//   platform::messageBoxes().ask (box, this, [] (int button) { ... });      // 1 first, 0 second
 //
-// Texts are shown as given (callers translate them); the title is empty and the button texts are
-// translated here. A test installs a RecordingMessageBoxes with ScopedMessageBoxes; nothing is shown
-// then, every text is recorded and questions take the queued answers (OK when none is queued).
-// Message thread only, like the boxes themselves.
+// Texts are shown as given (callers translate them). Tests install a RecordingMessageBoxes: nothing
+// is shown while it lives; it keeps every question and notice, and the test answers or closes them.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <deque>
-#include <vector>
+#include <functional>
 
 namespace platform
 {
+/** A box with two buttons. */
+struct QuestionBox
+{
+    juce::MessageBoxIconType icon = juce::MessageBoxIconType::InfoIcon;
+    juce::String title;
+    juce::String message;
+    juce::String firstButton;
+    juce::String secondButton;
+};
+
 class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
 
-    /** A notice with the one button "OK"; returns at once. */
-    virtual void showNotice (const juce::String& text) = 0;
-    /** A notice with the one button "OK"; returns when the user has closed it. */
-    virtual void showNoticeAndWait (const juce::String& text) = 0;
-    /** A modal question with "OK" and "Cancel"; true for OK. */
-    virtual bool askOkCancel (const juce::String& text) = 0;
+    /** Shows the box without waiting; onAnswer gets 1 for the first button, 0 for the second or a
+        closed box. Call on the message thread. */
+    virtual void ask (const QuestionBox& box, juce::Component* associatedComponent,
+                      std::function<void (int)> onAnswer) = 0;
+
+    /** Shows a notice with an empty title and the one button "OK" (translated) without waiting;
+        onClosed, when given, runs once the user has closed it. Call on the message thread. */
+    virtual void notify (const juce::String& text, std::function<void()> onClosed = {}) = 0;
 };
 
-/** The message boxes in use: the framework's alert windows unless a test installed others. */
+/** The boxes in use: the framework's alert windows, or the replacement a test installed. */
 MessageBoxes& messageBoxes();
 
-/** A fake that records every box and answers questions from a queue. */
+/** Holds the questions asked and the notices shown while it is installed; a test answers them. */
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
-    enum class Kind
-    {
-        notice,
-        waitingNotice,
-        question
-    };
+    RecordingMessageBoxes();
+    ~RecordingMessageBoxes() override;
 
-    struct Shown
+    void ask (const QuestionBox& box, juce::Component* associatedComponent,
+              std::function<void (int)> onAnswer) override;
+    void notify (const juce::String& text, std::function<void()> onClosed) override;
+
+    struct Asked
     {
-        Kind kind;
+        QuestionBox box;
+        std::function<void (int)> onAnswer;
+    };
+    std::vector<Asked> asked;
+
+    struct Notice
+    {
         juce::String text;
+        std::function<void()> onClosed;
     };
+    std::vector<Notice> notices;
 
-    void showNotice (const juce::String& text) override;
-    void showNoticeAndWait (const juce::String& text) override;
-    bool askOkCancel (const juce::String& text) override;
+    /** Answers the question with the given index (1 first button, 0 second). */
+    void answer (size_t index, int button);
 
-    std::vector<Shown> shown;
-    std::deque<bool> answers;
-};
-
-/** Installs message boxes for the lifetime of this object (tests). */
-class ScopedMessageBoxes
-{
-public:
-    explicit ScopedMessageBoxes (MessageBoxes& boxes);
-    ~ScopedMessageBoxes();
+    /** Closes the notice with the given index as the user would. */
+    void close (size_t index);
 
 private:
     MessageBoxes* previous;
-    JUCE_DECLARE_NON_COPYABLE (ScopedMessageBoxes)
+    JUCE_DECLARE_NON_COPYABLE (RecordingMessageBoxes)
 };
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "widgets/ZKBaseSlider.h"
 
-#include "model/SizeDefine.h"
-
 #include <cmath>
 
 double mapDisplayToUnit (double value, double displayMin, double displayMax, double min, double max)
@@ -12,28 +10,6 @@ double mapDisplayToUnit (double value, double displayMin, double displayMax, dou
     if (span == 0.0 || !std::isfinite (span))
         return min;
     return (max - min) * (value - displayMin) / span + min;
-}
-
-juce::Image loadWidgetPicture (const juce::String& relativePath)
-{
-    const juce::File file (getApplicationUserFilesPath() + relativePath);
-    return file.existsAsFile() ? juce::ImageCache::getFromFile (file) : juce::Image();
-}
-
-void drawWidgetPicture (juce::Graphics& g, const juce::Image& picture, juce::Rectangle<int> area)
-{
-    if (picture.isValid() && !area.isEmpty())
-        g.drawImage (picture, area.toFloat());
-}
-
-float widgetScale()
-{
-    return ConstVar::getInstance()->scale;
-}
-
-juce::Font scaledWidgetFont (float referenceHeight)
-{
-    return juce::Font (juce::jlimit (0.1f, 10000.0f, referenceHeight * widgetScale()));
 }
 
 ZKBaseSlider::ZKBaseSlider() = default;

@@ -10,18 +10,6 @@
     display span gives Min; equal ranges give the value unchanged. */
 double mapDisplayToUnit (double value, double displayMin, double displayMax, double min, double max);
 
-/** A widget picture: the data folder + relativePath through the image cache; null when missing. */
-juce::Image loadWidgetPicture (const juce::String& relativePath);
-
-/** Draws a picture stretched into an area; a null picture or an empty area draws nothing. */
-void drawWidgetPicture (juce::Graphics& g, const juce::Image& picture, juce::Rectangle<int> area);
-
-/** The default font at referenceHeight times the UI scale, limited to 0.1 .. 10000. */
-juce::Font scaledWidgetFont (float referenceHeight);
-
-/** The UI scale of ConstVar. */
-float widgetScale();
-
 class ZKBaseSlider : public juce::Slider
 {
 public:

@@ -1,6 +1,9 @@
 #include "widgets/ZKCombox.h"
 
 #include "model/DataAttributes.h"
+#include "model/SizeDefine.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/Pictures.h"
 
 using data_attributes::truncToInt;
 
@@ -9,7 +12,7 @@ ZKCombox::~ZKCombox() = default;
 
 float ZKCombox::bandHeight() const
 {
-    return 72.0f * widgetScale() / (float)items.size();
+    return 72.0f * ConstVar::getInstance()->scale / (float)items.size();
 }
 
 int ZKCombox::itemAt (float y) const
@@ -58,22 +61,19 @@ void ZKCombox::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDe
 
 void ZKCombox::paint (juce::Graphics& g)
 {
-    const float s = widgetScale();
+    const float s = ConstVar::getInstance()->scale;
     const int w = getWidth(), h = getHeight();
-    drawWidgetPicture (g, loadWidgetPicture ("Background/combox_background.png"),
-                       {0, 0, truncToInt (28.0f * s), truncToInt (72.0f * s)});
+    drawPictureStretched (g, "Background/combox_background.png",
+                          {0, 0, truncToInt (28.0f * s), truncToInt (72.0f * s)});
 
     g.setColour (juce::Colours::white);
-    g.setFont (scaledWidgetFont (10.0f));
+    g.setFont (scaledFont (10.0f));
     g.drawText (Name, 0, truncToInt ((float)h - 10.0f * s), w, truncToInt (10.0f * s), juce::Justification::centredLeft,
                 true);
 
     if (items.isEmpty())
         return;
 
-    const auto lever = loadWidgetPicture ("Background/combox_lever.png");
-    const auto brightLamp = loadWidgetPicture ("Background/bright_lamp.png");
-    const auto darkLamp = loadWidgetPicture ("Background/dark_lamp.png");
     const float band = bandHeight();
     const auto selected = (float)getValue();
     for (int i = 0; i < items.size(); ++i)
@@ -81,8 +81,9 @@ void ZKCombox::paint (juce::Graphics& g)
         const int top = truncToInt (band * (float)i + (band - 12.0f) * 0.5f);
         const bool isSelected = (float)i == selected;
         if (isSelected)
-            drawWidgetPicture (g, lever, {0, top, 30, 13});
-        drawWidgetPicture (g, isSelected ? brightLamp : darkLamp, {truncToInt (30.0f * s), top, 18, 18});
+            drawPictureStretched (g, "Background/combox_lever.png", {0, top, 30, 13});
+        drawPictureStretched (g, isSelected ? "Background/bright_lamp.png" : "Background/dark_lamp.png",
+                              {truncToInt (30.0f * s), top, 18, 18});
         g.drawText (items[i]->Name, truncToInt (52.0f * s), top, truncToInt ((float)w - 52.0f * s),
                     truncToInt (20.0f * s), juce::Justification::centredLeft, true);
     }

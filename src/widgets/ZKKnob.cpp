@@ -2,6 +2,8 @@
 
 #include "model/DataAttributes.h"
 #include "model/DataFileAttributes.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/Pictures.h"
 
 #include <cmath>
 
@@ -39,7 +41,7 @@ int ZKKnob::currentFrame()
 
 void ZKKnob::paint (juce::Graphics& g)
 {
-    const auto strip = loadWidgetPicture (kFilmstrip);
+    const auto strip = loadPicture (kFilmstrip);
     if (strip.isValid())
     {
         const int frameSize = strip.getWidth();
@@ -52,7 +54,7 @@ void ZKKnob::paint (juce::Graphics& g)
     }
 
     g.setColour (juce::Colours::white);
-    g.setFont (scaledWidgetFont (11.0f));
+    g.setFont (scaledFont (11.0f));
     g.drawText (Name, 0, 0, getWidth(), 10, juce::Justification::centred, true);
 }
 

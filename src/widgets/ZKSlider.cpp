@@ -1,6 +1,9 @@
 #include "widgets/ZKSlider.h"
 
 #include "model/DataAttributes.h"
+#include "model/SizeDefine.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/Pictures.h"
 
 #include <cmath>
 
@@ -8,8 +11,6 @@ using data_attributes::truncToInt;
 
 namespace
 {
-constexpr juce::uint32 kGold = 0xffd9b776;
-
 /** a / b, or 0 when the span is not positive (a fader too small to move). */
 double fraction (double a, double b)
 {
@@ -76,7 +77,7 @@ bool ZKSlider::thumbHighlighted() const
 
 void ZKSlider::paint (juce::Graphics& g)
 {
-    const float s = widgetScale();
+    const float s = ConstVar::getInstance()->scale;
     const int w = getWidth(), h = getHeight();
     const double start = getMinimum(), span = getMaximum() - start;
     const double v = truncToInt (getValue());
@@ -84,27 +85,25 @@ void ZKSlider::paint (juce::Graphics& g)
 
     if (getSliderStyle() == LinearHorizontal)
     {
-        drawWidgetPicture (g, loadWidgetPicture ("Background/volume_background.png"), {0, 1, w, h - 2});
+        drawPictureStretched (g, "Background/volume_background.png", {0, 1, w, h - 2});
         const auto fill = (float)(position * (w - 11));
-        drawWidgetPicture (g, loadWidgetPicture ("Background/volume.png"),
-                           {0, truncToInt (h * 0.5 - 2.5), truncToInt (fill), 5});
+        drawPictureStretched (g, "Background/volume.png", {0, truncToInt (h * 0.5 - 2.5), truncToInt (fill), 5});
         const float top = (float)h * 0.6f - 9.5f;
-        const auto thumb = loadWidgetPicture (thumbHighlighted() ? "ButtonImage/volume_slider_click.png"
-                                                                 : "ButtonImage/volume_slider.png");
-        drawWidgetPicture (g, thumb,
-                           {truncToInt (fill - 2.0f), truncToInt (top - (s * top - top)), truncToInt (11.0f * s),
-                            truncToInt (19.0f * s)});
+        const auto* thumb =
+            thumbHighlighted() ? "ButtonImage/volume_slider_click.png" : "ButtonImage/volume_slider.png";
+        drawPictureStretched (g, thumb,
+                              {truncToInt (fill - 2.0f), truncToInt (top - (s * top - top)), truncToInt (11.0f * s),
+                               truncToInt (19.0f * s)});
     }
     else if (getSliderStyle() == LinearVertical)
     {
-        drawWidgetPicture (g, loadWidgetPicture ("Background/eq_slider_background.png"), getLocalBounds());
+        drawPictureStretched (g, "Background/eq_slider_background.png", getLocalBounds());
         const auto top = (float)((h - 18) - position * (h - 18));
-        g.setColour (juce::Colour (kGold));
+        g.setColour (lookColours::gold);
         g.fillRect (juce::Rectangle<float> ((float)w * 0.5f - 1.0f, top, 2.0f, (float)(h - 3) - top));
-        const auto thumb =
-            loadWidgetPicture (thumbHighlighted() ? "ButtonImage/eq_slider_click.png" : "ButtonImage/eq_slider.png");
-        drawWidgetPicture (g, thumb,
-                           {truncToInt (-1.5f * s), truncToInt (top), truncToInt (25.0f * s), truncToInt (18.0f * s)});
+        const auto* thumb = thumbHighlighted() ? "ButtonImage/eq_slider_click.png" : "ButtonImage/eq_slider.png";
+        drawPictureStretched (
+            g, thumb, {truncToInt (-1.5f * s), truncToInt (top), truncToInt (25.0f * s), truncToInt (18.0f * s)});
     }
 }
 

@@ -1,14 +1,15 @@
 #include "widgets/ZKSwitch.h"
 
-#include "widgets/ZKBaseSlider.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/Pictures.h"
 
 ZKSwitch::ZKSwitch() = default;
 
 ZKSwitch::ZKSwitch (const juce::String& onPath, const juce::String& offPath)
     : onPicturePath (onPath)
     , offPicturePath (offPath)
-    , onPicture (loadWidgetPicture (onPath))
-    , offPicture (loadWidgetPicture (offPath))
+    , onPicture (loadPicture (onPath))
+    , offPicture (loadPicture (offPath))
 {
 }
 
@@ -17,11 +18,11 @@ ZKSwitch::~ZKSwitch() = default;
 void ZKSwitch::refreshPictures()
 {
     // A changed cache entry (or the first paint of a catalogue switch) reloads both pictures.
-    const auto current = loadWidgetPicture (onPicturePath);
+    const auto current = loadPicture (onPicturePath);
     if (current != onPicture)
     {
         onPicture = current;
-        offPicture = loadWidgetPicture (offPicturePath);
+        offPicture = loadPicture (offPicturePath);
     }
 }
 
@@ -40,7 +41,7 @@ void ZKSwitch::paintButton (juce::Graphics& g, bool, bool)
         {
             juce::Path outline;
             outline.addRectangle (0.0f, 0.0f, (float)w, (float)h);
-            g.setColour (juce::Colour (0xffd9b776));
+            g.setColour (lookColours::gold);
             g.strokePath (outline, juce::PathStrokeType (1.0f));
         }
         return;
@@ -49,6 +50,6 @@ void ZKSwitch::paintButton (juce::Graphics& g, bool, bool)
     if (picture.isValid() && w > 0 && h > 10)
         g.drawImage (picture, juce::Rectangle<float> (0.0f, 0.0f, (float)w, (float)(h - 10)), placement);
     g.setColour (juce::Colours::white);
-    g.setFont (scaledWidgetFont (12.0f));
+    g.setFont (scaledFont (12.0f));
     g.drawText (Name, 0, h - 15, w, 12, juce::Justification::centred, true);
 }

@@ -19,7 +19,6 @@ struct CatalogueTest : ::testing::Test
 {
     testing_support::ScopedDataFolder folder{fixtureDataFolder()};
     platform::RecordingMessageBoxes boxes;
-    platform::ScopedMessageBoxes installBoxes{boxes};
     DataManager& catalogue = *DataManager::instance();
 };
 
@@ -35,7 +34,7 @@ juce::StringArray namesOf (juce::OwnedArray<AlgorithmModel>& list)
 TEST_F (CatalogueTest, ModuleElementsAreMatchedByExactNameAndAddToOneList)
 {
     EXPECT_TRUE (catalogue.isComplete());
-    EXPECT_TRUE (boxes.shown.empty());
+    EXPECT_TRUE (boxes.notices.empty());
     // "fx1" and the nameless module are skipped; the second FX1 element adds to the same list.
     EXPECT_EQ (namesOf (catalogue.getEffectsArray ("FX1")),
                juce::StringArray ({"Clean Boost", "Compressor", "Same Code", "Second FX1 Group"}));
@@ -153,24 +152,27 @@ TEST_F (CatalogueTest, UnreadableCataloguesLeaveEmptyListsAndSayWhy)
     EXPECT_TRUE (catalogue.isComplete());
 }
 
-TEST (CatalogueStart, AMissingCatalogueIsReportedInAMessageBoxThatWaits)
+TEST (CatalogueStart, AMissingCatalogueIsReportedInAMessageBox)
 {
     const auto folder = testing_support::testHome().getChildFile ("emptyData");
     folder.getChildFile ("File").createDirectory();
     testing_support::ScopedDataFolder useFolder (folder);
     platform::RecordingMessageBoxes boxes;
-    platform::ScopedMessageBoxes installBoxes (boxes);
 
     auto* catalogue = DataManager::instance();
     ASSERT_NE (catalogue, nullptr);
     EXPECT_EQ (DataManager::instance(), catalogue);
     EXPECT_FALSE (catalogue->isComplete());
 
-    ASSERT_EQ (boxes.shown.size(), 1u);
-    EXPECT_EQ (boxes.shown[0].kind, platform::RecordingMessageBoxes::Kind::waitingNotice);
-    EXPECT_TRUE (boxes.shown[0].text.startsWith ("The effect catalogue could not be read. The editor will close."));
-    EXPECT_TRUE (boxes.shown[0].text.contains (folder.getChildFile ("File/algorithm.xml").getFullPathName()));
-    EXPECT_TRUE (boxes.shown[0].text.contains ("does not exist"));
+    ASSERT_EQ (boxes.notices.size(), 1u);
+    EXPECT_TRUE (boxes.asked.empty());
+    const auto& text = boxes.notices[0].text;
+    EXPECT_TRUE (text.startsWith ("The effect catalogue could not be read. The editor will close."));
+    EXPECT_TRUE (text.contains (folder.getChildFile ("File/algorithm.xml").getFullPathName()));
+    EXPECT_TRUE (text.contains ("does not exist"));
+    // Closing it stops the application; without one (as here) it only closes.
+    boxes.close (0);
+    EXPECT_EQ (catalogue->AlgorithmIndex ("CAB", 144), -1);
 }
 
 TEST (CatalogueStart, TheSingletonIsClearedWhenDeleted)
@@ -190,9 +192,8 @@ TEST (ShippedCatalogue, EveryModuleHasEntriesAndTheUserIRSlots)
 
     testing_support::ScopedDataFolder folder (testing_support::builtDataFolder());
     platform::RecordingMessageBoxes boxes;
-    platform::ScopedMessageBoxes installBoxes (boxes);
     auto& catalogue = *DataManager::instance();
-    EXPECT_TRUE (boxes.shown.empty());
+    EXPECT_TRUE (boxes.notices.empty());
     ASSERT_TRUE (catalogue.isComplete());
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_GT (catalogue.AlgorithmIndex ("CAB", 144 + slot), 0) << "user IR slot " << slot;

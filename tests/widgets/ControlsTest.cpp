@@ -4,6 +4,7 @@
 
 #include "model/SizeDefine.h"
 #include "support/TestSupport.h"
+#include "widgets/Pictures.h"
 #include "widgets/ZKCombox.h"
 #include "widgets/ZKKnob.h"
 #include "widgets/ZKSlider.h"
@@ -518,7 +519,7 @@ TEST (ShippedPictures, ControlsDrawFromTheBuiltDataFolder)
     for (const char* path : {"Background/volume_background.png", "Background/volume.png",
                              "Background/eq_slider_background.png", "Background/combox_background.png",
                              "Background/combox_lever.png", "Background/bright_lamp.png", "Background/dark_lamp.png"})
-        EXPECT_TRUE (loadWidgetPicture (path).isValid()) << path;
+        EXPECT_TRUE (loadPicture (path).isValid()) << path;
 
     juce::Component panel;
     panel.setBounds (0, 0, 260, 150);
