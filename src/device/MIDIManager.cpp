@@ -143,16 +143,19 @@ void MIDIManager::timerCallback()
     if (deviceName.isEmpty() || midiOutput == nullptr || midiInput == nullptr)
         scanAndSetMidiDevice();
 
-    const bool listed = deviceName.isNotEmpty() && isListed (ports->getOutputDevices(), deviceName);
-    if (listed && portsOpen())
+    const bool outputListed = deviceName.isNotEmpty() && isListed (ports->getOutputDevices(), deviceName);
+    const bool inputListed = midiInput != nullptr && isListed (ports->getInputDevices(), midiInput->getName());
+    if (outputListed && inputListed && portsOpen())
     {
         timeCount = 0;
         listeners.call ([] (MIDIListener& l) { l.deviceConnected(); });
         return;
     }
 
-    if (!listed)
-        deviceName.clear();
+    if (!outputListed)
+        deviceName.clear(); // the next scan closes the output
+    if (midiInput != nullptr && !inputListed)
+        closeInput();
     if (timeCount < kMissedTicksForDisconnect && ++timeCount == kMissedTicksForDisconnect)
     {
         synced = false;

@@ -11,11 +11,11 @@
 //
 // Connection watch, every poll period on the message thread:
 //   1. While no unit name is stored or either port is closed, scan the ports.
-//   2. The unit counts as present on a tick when its output port is listed and both ports are open:
-//      the tick resets the missed count and tells every listener deviceConnected().
-//   3. Otherwise, when the output port is no longer listed, the stored name is cleared (the next
-//      scan closes the ports); the missed count grows and on exactly the third missed tick in a row
-//      the listeners are told deviceDisconnected() and `synced` is cleared.
+//   2. The unit counts as present on a tick when both its ports are open and still listed: the tick
+//      resets the missed count and tells every listener deviceConnected().
+//   3. Otherwise an output no longer listed clears the stored name (the next scan closes it), an
+//      input no longer listed is closed; the missed count grows, and on exactly the third missed
+//      tick in a row the listeners are told deviceDisconnected() and `synced` is cleared.
 //
 // Port scan: the first listed output whose name contains "Orvane", "ZR300", "Orvane one" or "ZR30"
 // (case-sensitive) is the unit's; an open output of the same name (ignoring case) stays open,
