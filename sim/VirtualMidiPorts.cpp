@@ -81,35 +81,20 @@ public:
 
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override
     {
-        juce::String name;
-        {
-            const std::lock_guard<std::mutex> guard (ports->lock);
-            auto* port = ports->find (Kind::output, identifier);
-            if (port == nullptr || !port->listed || port->refuses)
-                return nullptr;
-            ++port->opens;
-            ++port->openNow;
-            name = port->name;
-        }
-        return std::make_unique<OutputPort> (ports, name, identifier);
+        const auto name = ports->claim (Kind::output, identifier, nullptr);
+        if (!name)
+            return nullptr;
+        return std::make_unique<OutputPort> (ports, *name, identifier);
     }
 
     std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier, MidiInputPortCallback& callback) override
     {
         auto endpoint = std::make_shared<InputEndpoint>();
         endpoint->callback = &callback;
-        juce::String name;
-        {
-            const std::lock_guard<std::mutex> guard (ports->lock);
-            auto* port = ports->find (Kind::input, identifier);
-            if (port == nullptr || !port->listed || port->refuses)
-                return nullptr;
-            ++port->opens;
-            ++port->openNow;
-            port->endpoints.push_back (endpoint);
-            name = port->name;
-        }
-        return std::make_unique<InputPort> (ports, name, identifier, endpoint);
+        const auto name = ports->claim (Kind::input, identifier, endpoint);
+        if (!name)
+            return nullptr;
+        return std::make_unique<InputPort> (ports, *name, identifier, endpoint);
     }
 
 private:
@@ -129,6 +114,20 @@ VirtualMidiPorts::Port* VirtualMidiPorts::find (Kind kind, const juce::String& i
 const VirtualMidiPorts::Port* VirtualMidiPorts::find (Kind kind, const juce::String& identifier) const
 {
     return const_cast<VirtualMidiPorts*> (this)->find (kind, identifier);
+}
+
+std::optional<juce::String> VirtualMidiPorts::claim (Kind kind, const juce::String& identifier,
+                                                     const std::shared_ptr<InputEndpoint>& endpoint)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    auto* port = find (kind, identifier);
+    if (port == nullptr || !port->listed || port->refuses)
+        return std::nullopt;
+    ++port->opens;
+    ++port->openNow;
+    if (endpoint != nullptr)
+        port->endpoints.push_back (endpoint);
+    return port->name;
 }
 
 void VirtualMidiPorts::addPort (Kind kind, const juce::String& name, const juce::String& identifier, Receiver receiver)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace sim
@@ -69,6 +70,9 @@ private:
     Port* find (Kind kind, const juce::String& identifier);
     const Port* find (Kind kind, const juce::String& identifier) const;
     juce::Array<MidiPortInfo> listed (Kind kind) const;
+    /** Counts an open of a listed port that does not refuse and gives its name; none otherwise. */
+    std::optional<juce::String> claim (Kind kind, const juce::String& identifier,
+                                       const std::shared_ptr<InputEndpoint>& endpoint);
     void sendFromEditor (const juce::String& identifier, const juce::MidiMessage& message);
     void closed (Kind kind, const juce::String& identifier);
 

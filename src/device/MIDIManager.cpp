@@ -200,11 +200,11 @@ void MIDIManager::processPendingMessages()
             message = std::move (pending.front());
             pending.pop_front();
         }
-        decode (message);
+        handleUnitMessage (message);
     }
 }
 
-void MIDIManager::decode (const juce::MidiMessage& message)
+void MIDIManager::handleUnitMessage (const juce::MidiMessage& message)
 {
     dump (MIDIHelper::formatReceived (message));
 

@@ -82,6 +82,8 @@ public:
 
     /** Decodes the messages queued so far, now. Message thread; tests. */
     void processPendingMessages();
+    /** Decodes one message of the unit: dumps it and routes it to its decoding step. Message thread. */
+    void handleUnitMessage (const juce::MidiMessage& message);
 
     //==========================================================================
     // The decoding steps of incoming messages, message thread.
@@ -109,7 +111,6 @@ public:
 
 private:
     void handleAsyncUpdate() override;
-    void decode (const juce::MidiMessage& message);
     void scanIfEmptyOnMessageThread();
     void closeInput();
     void closeOutput();
