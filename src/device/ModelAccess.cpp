@@ -1,9 +1,11 @@
 #include "device/ModelAccess.h"
 
+#include "model/PresetManager.h"
+
 namespace deviceaccess
 {
 int globalMidiChannel()
 {
-    return 3;
+    return PresetManager::instance()->globalParam.sendChannel();
 }
 } // namespace deviceaccess

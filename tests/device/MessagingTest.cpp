@@ -48,8 +48,8 @@ TEST_F (Messaging, SendersPutTheirMessagesOnTheWire)
         return all;
     };
     EXPECT_EQ (sentBytes(), (std::vector<Bytes>{
-                                {0xB0 | 3, 48, 127}, // the channel of the global settings
-                                {0xC2, 98},          // channel 18 mod 16
+                                {0xB2, 48, 127}, // MIDI channel 3 of the global settings
+                                {0xC2, 98},      // channel 18 mod 16
                                 frame ({0x11, 0x00, 0x02, 0x06, 0x0D, 0xF7}),
                                 frame ({0x11, 0x00, 0x02, 0x07, 0x00, 3, 0xF7}),
                                 frame ({0x12, 0x00, 0x02, 0x00, 0x20, 1, 0x10, 0xF7}),
