@@ -10,9 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static juce::ScopedJuceInitialiser_GUI juce;
-    static auto ports = std::make_shared<sim::VirtualMidiPorts>();
-    static MIDIManager link (ports->createBackend(), 0);
+    // Lives for the whole run; decoding needs no message loop.
+    static auto& link = *new MIDIManager (std::make_shared<sim::VirtualMidiPorts>()->createBackend(), 0);
 
     size_t position = 0;
     while (position < size)
