@@ -34,6 +34,7 @@ bool onMessageThread()
 } // namespace
 
 MIDIManager* MIDIManager::midiManager = nullptr;
+std::atomic<bool> MIDIManager::dumpTraffic{true};
 
 MIDIManager::MIDIManager (std::unique_ptr<MidiPortBackend> backend, int pollMs)
     : ports (std::move (backend))
@@ -58,7 +59,7 @@ MIDIManager* MIDIManager::instance()
     if (midiManager == nullptr)
     {
         jassert (onMessageThread());
-        midiManager = new MIDIManager (createJuceMidiBackend());
+        midiManager = new MIDIManager();
     }
     return midiManager;
 }
@@ -277,5 +278,6 @@ void MIDIManager::sendDataMsg (unsigned int address, const juce::Array<uint8>& d
 
 void MIDIManager::dump (const std::string& text)
 {
-    std::fwrite (text.data(), 1, text.size(), stdout);
+    if (dumpTraffic)
+        std::fwrite (text.data(), 1, text.size(), stdout);
 }

@@ -44,7 +44,8 @@ public:
     static constexpr int kMissedTicksForDisconnect = 3;
 
     /** Opens no port; starts the watch when pollMs is above 0 (0 leaves ticking to the caller). */
-    explicit MIDIManager (std::unique_ptr<MidiPortBackend> backend, int pollMs = kDefaultPollMs);
+    explicit MIDIManager (std::unique_ptr<MidiPortBackend> backend = createJuceMidiBackend(),
+                          int pollMs = kDefaultPollMs);
     ~MIDIManager() override;
 
     /** The one instance, created on the message thread on first use with the system's ports. */
@@ -108,6 +109,9 @@ public:
     std::unique_ptr<MidiInputPort> midiInput;
     /** Serialises every use of midiOutput. */
     juce::CriticalSection outputLock;
+
+    /** Whether the traffic is dumped to standard output (on unless a benchmark turns it off). */
+    static std::atomic<bool> dumpTraffic;
 
 private:
     void handleAsyncUpdate() override;
