@@ -1,6 +1,6 @@
 #include "device/MIDIManager.h"
 
-#include "device/ModelAccess.h"
+#include "model/PresetManager.h"
 
 #include <cstdio>
 
@@ -249,7 +249,7 @@ bool MIDIManager::sendPrebuilt (const juce::MidiMessage& message, const char* du
 void MIDIManager::sendControlMessage (int controller, int value, int)
 {
     scanIfEmptyOnMessageThread();
-    const auto channel = deviceaccess::globalMidiChannel() & 0x0F;
+    const auto channel = PresetManager::instance()->globalParam.sendChannel() & 0x0F;
     sendPrebuilt (juce::MidiMessage (0xB0 | channel, controller & 0x7F, value & 0x7F));
 }
 

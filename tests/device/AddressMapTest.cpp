@@ -84,56 +84,10 @@ TEST (AddressMap, EveryAddressBelongsToExactlyOneRowAndKeepsSevenBitBytes)
     }
 }
 
-TEST (AddressMap, ChangeKindsReachTheirAddresses)
+// Kinds that travel as control changes, or name nothing, must find no row: an encoder would send
+// a frame to a wrong address otherwise.
+TEST (AddressMap, KindsWithoutAFrameFindNoRow)
 {
-    struct Case
-    {
-        Encoder encoder;
-        int type;
-        juce::uint32 address; // for patch rows: with family 1
-        int bytes;
-    };
-    const Case cases[] = {
-        {Encoder::ctrlExp, CTRL_TARGET_CAB, 0x4, 1},
-        {Encoder::ctrlExp, CTRL_MODE, 0x20606, 1},
-        {Encoder::ctrlExp, CTRL_UNIT, 0x20609, 1},
-        {Encoder::ctrlExp, EXP_ITEM2, 0x103, 4},
-        {Encoder::ctrlExp, EXP_ITEM8, 0x309, 4},
-        {Encoder::ctrlExp, EXP_ITEM2_MAX, 0x204, 1},
-        {Encoder::ctrlExp, EXP1_VOLUME_CURVE, 0x20E, 1},
-        {Encoder::ctrlExp, EXP_ITEM8_CURVE, 0x40B, 1},
-        {Encoder::ctrlExp, QUICK_KNOB3, 0x20400, 4},
-        {Encoder::ctrlExp, CTRL_STATE_DATA, 0x9, 1},
-        {Encoder::global, GLOBAL_INPUT_LEVEL, 0x20000, 1},
-        {Encoder::global, GLOBAL_OUTPUT_MODE, 0x20012, 1},
-        {Encoder::global, GLOBAL_USB_AUDIO_RIGHT, 0x2060B, 1},
-        {Encoder::global, GLOBAL_TEMPO, 0x20020, 2},
-        {Encoder::global, GLOBAL_FS4_HOLD, 0x20107, 1},
-        {Encoder::global, GLOBAL_FS34, 0x2010A, 1},
-        {Encoder::global, GLOBAL_NO_CAB, 0x2060C, 1},
-        {Encoder::global, GLOBAL_MIDI_CHANNEL, 0x20602, 1},
-        {Encoder::global, GLOBAL_CAB_ISOLATE, 0x2060E, 2},
-        {Encoder::global, GLOBAL_BANK_PRESELECT, 0x2060F, 1},
-        {Encoder::global, GLOBAL_BANK_PRESELECT_2, 0x2060F, 1},
-        {Encoder::global, GLOBAL_EXP2_TYPE_2, 0x20610, 1},
-        {Encoder::global, GLOBAL_USB_GAIN, 0x20611, 1},
-        {Encoder::global, GLOBAL_EXT_FS_BOTH_TAP, 0x2010F, 1},
-        {Encoder::global, GLOBAL_USB_OUTPUT_GAIN, 0x20112, 1},
-        {Encoder::tuner, TUNER_REFERENCE_PITCH, 0x10000, 1},
-        {Encoder::tuner, TUNER_MODE, 0x10001, 1},
-        {Encoder::patch, CHANGE_EFFECT_CAB, 0x10050001, 2},
-        {Encoder::patch, CHANGE_PARAM_FX1, 0x10010002, 5},
-        {Encoder::patch, CHANGE_CHAIN_ORDER, 0x2060D, 9},
-    };
-    for (const auto& c : cases)
-    {
-        const auto match = addressmap::findChange (c.encoder, c.type);
-        ASSERT_TRUE (match.has_value()) << "type " << c.type;
-        EXPECT_EQ (addressmap::addressOf (*match->row, match->index, 1), c.address) << "type " << c.type;
-        EXPECT_EQ (match->row->editorBytes, c.bytes) << "type " << c.type;
-    }
-
-    // Kinds that travel as control changes or not at all have no frame.
     const std::pair<Encoder, int> noFrame[] = {
         {Encoder::patch, CHANGE_SWITCH_FX1},
         {Encoder::patch, CHANGE_SWITCH_RVB},

@@ -84,6 +84,15 @@ protected:
         manager->processPendingMessages();
     }
 
+    /** Every message that reached the unit so far, as bytes. */
+    std::vector<Bytes> sent() const
+    {
+        std::vector<Bytes> all;
+        for (const auto& message : unit.log())
+            all.push_back (bytesOf (message));
+        return all;
+    }
+
     int opens (sim::VirtualMidiPorts::Kind kind) const
     {
         return unit.ports()->openCount (kind, kind == sim::VirtualMidiPorts::Kind::output

@@ -16,14 +16,6 @@ class Messaging : public LinkFixture
 {
 protected:
     Messaging() { tick(); }
-
-    std::vector<Bytes> sentBytes()
-    {
-        std::vector<Bytes> all;
-        for (const auto& message : unit.log())
-            all.push_back (bytesOf (message));
-        return all;
-    }
 };
 
 Bytes updateFrame (int counter)
@@ -47,13 +39,13 @@ TEST_F (Messaging, SendersPutTheirMessagesOnTheWire)
         all.insert (all.end(), rest.begin(), rest.end());
         return all;
     };
-    EXPECT_EQ (sentBytes(), (std::vector<Bytes>{
-                                {0xB2, 48, 127}, // MIDI channel 3 of the global settings
-                                {0xC2, 98},      // channel 18 mod 16
-                                frame ({0x11, 0x00, 0x02, 0x06, 0x0D, 0xF7}),
-                                frame ({0x11, 0x00, 0x02, 0x07, 0x00, 3, 0xF7}),
-                                frame ({0x12, 0x00, 0x02, 0x00, 0x20, 1, 0x10, 0xF7}),
-                            }));
+    EXPECT_EQ (sent(), (std::vector<Bytes>{
+                           {0xB2, 48, 127}, // MIDI channel 3 of the global settings
+                           {0xC2, 98},      // channel 18 mod 16
+                           frame ({0x11, 0x00, 0x02, 0x06, 0x0D, 0xF7}),
+                           frame ({0x11, 0x00, 0x02, 0x07, 0x00, 3, 0xF7}),
+                           frame ({0x12, 0x00, 0x02, 0x00, 0x20, 1, 0x10, 0xF7}),
+                       }));
 }
 
 TEST_F (Messaging, UnitMessagesReachListenersOnTheMessageThreadInArrivalOrder)
