@@ -23,15 +23,15 @@ SimulatedUnit::SimulatedUnit (Options unitOptions)
 
 SimulatedUnit::~SimulatedUnit()
 {
+    // The editor may still hold the ports open: from now on they lead nowhere.
+    virtualPorts->setReceiver (outputId, {});
+    unplug();
     {
         const std::lock_guard<std::mutex> guard (lock);
         quit = true;
     }
     wake.notify_all();
     thread.join();
-    // The editor may still hold the ports open: from now on they lead nowhere.
-    virtualPorts->setReceiver (outputId, {});
-    unplug();
 }
 
 void SimulatedUnit::plug()
@@ -72,6 +72,24 @@ void SimulatedUnit::setLatencyMs (int milliseconds)
     latency = std::chrono::milliseconds (milliseconds);
 }
 
+void SimulatedUnit::dropNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toDrop = n;
+}
+
+void SimulatedUnit::corruptNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toCorrupt = n;
+}
+
+void SimulatedUnit::setSilent (bool isSilent)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    silent = isSilent;
+}
+
 //==============================================================================
 std::vector<juce::MidiMessage> SimulatedUnit::log() const
 {
@@ -95,11 +113,26 @@ void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
 {
     {
         const std::lock_guard<std::mutex> guard (lock);
+        if (silent)
+            return;
+        if (toDrop > 0)
+        {
+            --toDrop;
+            return;
+        }
+        auto sent = message;
+        if (toCorrupt > 0 && sent.getRawDataSize() >= 3)
+        {
+            --toCorrupt;
+            std::vector<uint8> bytes (sent.getRawData(), sent.getRawData() + sent.getRawDataSize());
+            bytes[bytes.size() - 2] ^= 1;
+            sent = juce::MidiMessage (bytes.data(), (int)bytes.size());
+        }
         // Never earlier than what is already queued: the unit's messages keep their order.
         auto due = Clock::now() + latency;
         if (!outgoing.empty())
             due = std::max (due, outgoing.back().due);
-        outgoing.push_back ({due, message});
+        outgoing.push_back ({due, sent});
     }
     wake.notify_all();
 }

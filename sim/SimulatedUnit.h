@@ -9,6 +9,7 @@
 // - A state store holds the value last written at each address: data frames from the editor write
 //   it, read requests are answered from it (no answer for an address it does not hold).
 // - Exchanges beyond that are added as handlers, which see each message before the store does.
+// - Faults: the unit's next messages can be dropped or corrupted, or it can fall silent.
 
 #include "device/MIDIHelper.h"
 #include "sim/VirtualMidiPorts.h"
@@ -59,6 +60,14 @@ public:
 
     /** Delay of every message the unit sends from now on. */
     void setLatencyMs (int milliseconds);
+
+    /** The unit's next n messages are lost. */
+    void dropNext (int n);
+    /** The unit's next n messages arrive with their last data byte changed (bit 0 flipped), as after
+        a transmission error. */
+    void corruptNext (int n);
+    /** While silent the unit sends nothing at all. */
+    void setSilent (bool silent);
     int modelIndex() const { return options.modelIndex; }
 
     //==========================================================================
@@ -108,6 +117,9 @@ private:
     std::map<uint32, juce::Array<uint8>> store;
     std::vector<Handler> handlers;
     Clock::duration latency{};
+    int toDrop = 0;
+    int toCorrupt = 0;
+    bool silent = false;
     bool busy = false;
     bool quit = false;
     std::thread thread;

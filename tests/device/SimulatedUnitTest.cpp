@@ -139,3 +139,22 @@ TEST (SimulatedUnit, RefusedPortsDoNotOpen)
     unit.setOutputRefusesOpen (false);
     EXPECT_NE (backend->openOutput (sim::SimulatedUnit::outputId), nullptr);
 }
+
+TEST (SimulatedUnit, InjectedFaultsHitOnlyTheMessagesTheyName)
+{
+    OpenUnit link;
+    const auto frameOf = [] (int v) { return MIDIHelper::createFrame (0, 0x12, 0x9, payloadOf ({v}), 1); };
+    link.unit.dropNext (1);
+    link.unit.corruptNext (1);
+    for (int v = 1; v <= 4; ++v)
+        link.unit.sendToEditor (frameOf (v));
+    link.unit.setSilent (true);
+    link.unit.sendToEditor (frameOf (5));
+    link.unit.setSilent (false);
+    link.unit.sendToEditor (frameOf (6));
+    ASSERT_TRUE (link.unit.waitUntilIdle());
+
+    // 1 dropped, 2 corrupted (bit 0 of its byte flipped), 3 and 4 intact, 5 lost to silence.
+    EXPECT_EQ (link.collector.received(), (std::vector<Bytes>{bytesOf (frameOf (2 ^ 1)), bytesOf (frameOf (3)),
+                                                              bytesOf (frameOf (4)), bytesOf (frameOf (6))}));
+}
