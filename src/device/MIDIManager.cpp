@@ -128,19 +128,36 @@ void MIDIManager::closeOutput()
 void MIDIManager::closeInput()
 {
     // The input is taken out under the output lock, but stopped and closed outside every lock: a
-    // stop waits for the port's thread.
+    // stop waits for the port's thread. Inside a listener walk (a sender that scans) it is only
+    // taken out and closed later.
     std::unique_ptr<MidiInputPort> closing;
     {
         const juce::ScopedLock sl (outputLock);
         closing = std::move (midiInput);
     }
     liveInput = nullptr;
-    if (closing != nullptr)
-        closing->stop();
+    if (closing == nullptr)
+        return;
+    retiredInputs.push_back (std::move (closing));
+    if (MIDIListenerList::isWalkingOnThisThread())
+        triggerAsyncUpdate();
+    else
+        closeRetiredInputs();
+}
+
+void MIDIManager::closeRetiredInputs()
+{
+    if (MIDIListenerList::isWalkingOnThisThread())
+        return;
+    auto closing = std::move (retiredInputs);
+    retiredInputs.clear();
+    for (auto& input : closing)
+        input->stop();
 }
 
 void MIDIManager::timerCallback()
 {
+    closeRetiredInputs();
     if (deviceName.isEmpty() || midiOutput == nullptr || midiInput == nullptr)
         scanAndSetMidiDevice();
 
@@ -184,6 +201,7 @@ void MIDIManager::handleIncomingMidiMessage (MidiInputPort* source, const juce::
 
 void MIDIManager::handleAsyncUpdate()
 {
+    closeRetiredInputs();
     processPendingMessages();
 }
 

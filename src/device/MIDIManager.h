@@ -27,11 +27,13 @@
 
 #include "device/MIDIHelper.h"
 #include "device/MIDIListener.h"
+#include "device/MIDIListenerList.h"
 #include "device/MidiPortBackend.h"
 
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class MIDIManager : public juce::DeletedAtShutdown,
                     public MidiInputPortCallback,
@@ -40,7 +42,6 @@ class MIDIManager : public juce::DeletedAtShutdown,
 {
 public:
     using uint8 = juce::uint8;
-    using ListenerArray = juce::Array<MIDIListener*, juce::CriticalSection>;
 
     static constexpr int kDefaultPollMs = 200;
     static constexpr int kMissedTicksForDisconnect = 3;
@@ -102,7 +103,7 @@ public:
     /** Name of the unit's output port as listed; empty means no unit. Message thread. */
     juce::String deviceName;
     /** Walked from the last added to the first; recursive lock held for every add, remove and walk. */
-    juce::ListenerList<MIDIListener, ListenerArray> listeners;
+    MIDIListenerList listeners;
     /** The editor is in step with the unit: set by the unit's link-sync report, cleared when the
         unit is reported disconnected. Encoders send only while it is true. */
     std::atomic<bool> synced{false};
@@ -119,11 +120,14 @@ private:
     void handleAsyncUpdate() override;
     void scanIfEmptyOnMessageThread();
     void closeInput();
+    void closeRetiredInputs();
     void closeOutput();
     static void dump (const std::string& text);
 
     std::unique_ptr<MidiPortBackend> ports;
     std::atomic<MidiInputPort*> liveInput{nullptr};
+    /** Inputs taken out inside a listener walk, closed once no walk runs on the message thread. */
+    std::vector<std::unique_ptr<MidiInputPort>> retiredInputs;
     juce::CriticalSection queueLock;
     std::deque<juce::MidiMessage> pending;
     int timeCount = 0;

@@ -179,3 +179,25 @@ TEST (PortScan, ChoosesTheFirstListedPortWhoseNameHoldsAUnitName)
         }
     }
 }
+
+// A sender that scans inside a listener walk may find the input gone: the input is closed after the
+// walk, never under the listener lock.
+TEST_F (Connection, InputFoundGoneInsideAListenerWalkClosesAfterTheWalk)
+{
+    tick();
+    unit.setOutputListed (false);
+    tick(); // the stored name is cleared; the input is still listed and open
+    unit.setInputListed (false);
+
+    bool openDuringWalk = false;
+    manager->listeners.call (
+        [&] (MIDIListener&)
+        {
+            manager->sendRequestDataMsg (0x500); // scans: no unit ports listed now
+            openDuringWalk = unit.ports()->isOpen (Kind::input, sim::SimulatedUnit::inputId);
+        });
+    EXPECT_TRUE (openDuringWalk);
+    EXPECT_FALSE (manager->portsOpen());
+    EXPECT_TRUE (testing_support::pumpUntil (
+        [this] { return !unit.ports()->isOpen (Kind::input, sim::SimulatedUnit::inputId); }));
+}
