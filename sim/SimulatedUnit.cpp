@@ -120,14 +120,14 @@ void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
             --toDrop;
             return;
         }
-        auto sent = message;
-        if (toCorrupt > 0 && sent.getRawDataSize() >= 3)
+        // A corrupted copy is built, never assigned: JUCE 7.0.5's move assignment leaks.
+        std::vector<uint8> bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
+        if (toCorrupt > 0 && bytes.size() >= 3)
         {
             --toCorrupt;
-            std::vector<uint8> bytes (sent.getRawData(), sent.getRawData() + sent.getRawDataSize());
             bytes[bytes.size() - 2] ^= 1;
-            sent = juce::MidiMessage (bytes.data(), (int)bytes.size());
         }
+        const juce::MidiMessage sent (bytes.data(), (int)bytes.size(), message.getTimeStamp());
         // Never earlier than what is already queued: the unit's messages keep their order.
         auto due = Clock::now() + latency;
         if (!outgoing.empty())

@@ -3,6 +3,7 @@
 #include "model/PresetManager.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -211,15 +212,16 @@ void MIDIManager::processPendingMessages()
     // handler again) cannot reorder what the unit sent.
     for (;;)
     {
-        juce::MidiMessage message;
+        // Constructed, never assigned: JUCE 7.0.5's move assignment leaks a heap-held message.
+        std::optional<juce::MidiMessage> message;
         {
             const juce::ScopedLock sl (queueLock);
             if (pending.empty())
                 return;
-            message = std::move (pending.front());
+            message.emplace (std::move (pending.front()));
             pending.pop_front();
         }
-        handleUnitMessage (message);
+        handleUnitMessage (*message);
     }
 }
 
