@@ -18,6 +18,8 @@ SimulatedUnit::SimulatedUnit (Options unitOptions)
     virtualPorts->addPort (Kind::input, options.inputName, inputId);
     if (!options.plugged)
         unplug();
+    store[0x500] = {1, (uint8)options.modelIndex};
+    store[0x501] = {1, 0, 1};
     thread = std::thread ([this] { run(); });
 }
 

@@ -7,7 +7,8 @@
 // - What the unit sends (answers and its own reports) is delivered to the editor from the unit's own
 //   thread after the set latency, in order, never inside the editor's send call.
 // - A state store holds the value last written at each address: data frames from the editor write
-//   it, read requests are answered from it (no answer for an address it does not hold).
+//   it, read requests are answered from it (no answer for an address it does not hold). It starts
+//   with the unit in normal mode (0x500: 1, model) and in step on factory patch 1 (0x501: 1, 0, 1).
 // - Exchanges beyond that are added as handlers, which see each message before the store does.
 // - Faults: the unit's next messages can be dropped or corrupted, or it can fall silent.
 

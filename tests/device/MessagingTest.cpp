@@ -147,3 +147,17 @@ TEST_F (Messaging, ConcurrentTrafficIsRaceFree)
     EXPECT_EQ (recorder.messages.back(), updateFrame (1999));
     EXPECT_GE (unit.log().size(), 250u);
 }
+
+TEST_F (Messaging, TrafficIsDumpedToStandardOutput)
+{
+    testing::internal::CaptureStdout();
+    manager->sendDataMsg (0x20020, payloadOf ({1, 0x10}), 2);
+    unit.sendToEditor (messageOf ({0xF0, 0x7E, 0x48, 0x03, 0x7F, 0xF7}));
+    ASSERT_TRUE (unit.waitUntilIdle());
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return recorder.messages.size() == 1; }));
+    const auto output = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE (output.find (std::string (MIDIHelper::sentLabel()) + "21257f5a522d6412 00020020 0110\n"),
+               std::string::npos);
+    EXPECT_NE (output.find ("\nrecive:\nf0 7e 48 03 7f f7 \nlength:6\n"), std::string::npos);
+}

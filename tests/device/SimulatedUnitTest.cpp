@@ -95,7 +95,7 @@ TEST (SimulatedUnit, HandlersSeeMessagesBeforeTheStore)
             ++seen;
             if (MIDIHelper::isParameterFrame (message) && MIDIHelper::addressOf (message) == 0x500)
             {
-                unit.sendFrameToEditor (0x12, 0x500, payloadOf ({1, 0}));
+                unit.sendFrameToEditor (0x12, 0x500, payloadOf ({7, 0}));
                 return true;
             }
             return false;
@@ -104,9 +104,10 @@ TEST (SimulatedUnit, HandlersSeeMessagesBeforeTheStore)
     link.output->sendMessageNow (MIDIHelper::createFrame (0, 0x12, 0x9, payloadOf ({1}), 1));
     ASSERT_TRUE (link.unit.waitUntilIdle());
     EXPECT_EQ (seen, 2);
-    EXPECT_EQ (link.collector.received().size(), 1u);
-    EXPECT_FALSE (link.unit.value (0x500).has_value());
-    EXPECT_TRUE (link.unit.value (0x9).has_value());
+    // The handler's answer alone, not the store's; the write it passed on reached the store.
+    EXPECT_EQ (link.collector.received(),
+               (std::vector<Bytes>{bytesOf (MIDIHelper::createFrame (0, 0x12, 0x500, payloadOf ({7, 0}), 2))}));
+    EXPECT_EQ (link.unit.value (0x9), payloadOf ({1}));
 }
 
 TEST (SimulatedUnit, UnpluggedPortsSwallowTrafficAndLatencyHoldsMessagesBack)
