@@ -209,8 +209,14 @@ void MIDIManager::handleAsyncUpdate()
 void MIDIManager::processPendingMessages()
 {
     // One message at a time from the front, so a listener that runs a modal loop (and with it this
-    // handler again) cannot reorder what the unit sent.
-    for (;;)
+    // handler again) cannot reorder what the unit sent. Only what is queued now: a unit that keeps
+    // sending must not keep the message thread from everything else (later arrivals trigger again).
+    size_t budget = 0;
+    {
+        const juce::ScopedLock sl (queueLock);
+        budget = pending.size();
+    }
+    for (; budget > 0; --budget)
     {
         // Constructed, never assigned: JUCE 7.0.5's move assignment leaks a heap-held message.
         std::optional<juce::MidiMessage> message;
