@@ -122,8 +122,12 @@ void MIDIManager::scanAndSetMidiDevice()
 
 void MIDIManager::closeOutput()
 {
-    const juce::ScopedLock sl (outputLock);
-    midiOutput.reset();
+    std::unique_ptr<MidiOutputPort> closing;
+    {
+        const juce::ScopedLock sl (outputLock);
+        closing = std::move (midiOutput);
+    }
+    // Closed here, outside the lock.
 }
 
 void MIDIManager::closeInput()
