@@ -10,8 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    // Lives for the whole run; decoding needs no message loop.
-    static auto& link = *new MIDIManager (std::make_shared<sim::VirtualMidiPorts>()->createBackend(), 0);
+    // Lives for the whole run; decoding needs no message loop, and nobody reads the dump.
+    static auto& link = []() -> MIDIManager&
+    {
+        MIDIManager::dumpTraffic = false;
+        return *new MIDIManager (std::make_shared<sim::VirtualMidiPorts>()->createBackend(), 0);
+    }();
 
     size_t position = 0;
     while (position < size)
