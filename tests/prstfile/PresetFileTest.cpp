@@ -1,7 +1,10 @@
 #include "editor/PresetFile.h"
 
 #include "model/Enums.h"
+#include "model/PresetManager.h"
+#include "model/PresetRecordConverters.h"
 #include "records/RecordSamples.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -528,4 +531,28 @@ TEST (PresetFileReading, WrongFileAndTooOldAreTold)
     EXPECT_TRUE (badTrailer.isWrongFile());
     EXPECT_FALSE (tooOld.isWrongFile());
     EXPECT_FALSE (PresetFileReadResult{}.isWrongFile());
+}
+
+//==============================================================================
+TEST (PresetFileShippedPatches, FactoryPatchesSurviveAFile)
+{
+    const auto presetFile = testing_support::builtDataFolder().getChildFile ("File/preset.xml");
+    if (!presetFile.existsAsFile())
+        GTEST_SKIP() << "no shipped patches";
+    const PresetManager library (presetFile);
+
+    std::vector<Upload_Preset> records;
+    for (const auto* patch : library.factoryPresets)
+        records.push_back (recordFromPreset (*patch));
+    ASSERT_EQ (records.size(), 99u);
+
+    const auto all = read (writePresetFile (records, fakeIR));
+    ASSERT_TRUE (all.ok());
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ (all.contents.entries[i].record, asRead (records[i], false)) << i;
+        const auto single = read (singleFile (records[i]));
+        ASSERT_TRUE (single.ok()) << i;
+        EXPECT_EQ (single.contents.entries[0].record, asRead (records[i], true)) << i;
+    }
 }
