@@ -1,6 +1,6 @@
 # Warnings for our own code.
 add_library(orvane_warnings INTERFACE)
-target_compile_options(orvane_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter -Wshadow=local)
+target_compile_options(orvane_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
 # A test executable for one area: every .cpp in tests/<area>/, discovered by ctest.
 function(orvane_add_test_area area)

@@ -27,6 +27,9 @@ constexpr int kOutputScale = 2;
 
 std::vector<Picture>& registry();
 
+/** The data folder being drawn into; its language files are copied there before assetgen runs. */
+juce::File& dataFolder();
+
 struct PictureRegistrar
 {
     explicit PictureRegistrar (std::function<void (std::vector<Picture>&)> add) { add (registry()); }

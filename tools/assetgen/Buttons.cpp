@@ -70,13 +70,6 @@ const PictureRegistrar buttons ([] (std::vector<Picture>& pictures) {
         p.lineTo (0, 1);
         return p;
     }, false);
-    squareButton (pictures, "info", 30, [] {
-        juce::Path p;
-        p.addEllipse (0.44f, 0.0f, 0.12f, 0.12f);
-        p.startNewSubPath (0.5f, 0.35f);
-        p.lineTo (0.5f, 1.0f);
-        return p;
-    });
     squareButton (pictures, "up", 30, [] {
         juce::Path p;
         p.startNewSubPath (0.1f, 0.7f);

@@ -11,6 +11,12 @@ std::vector<Picture>& registry()
     return pictures;
 }
 
+juce::File& dataFolder()
+{
+    static juce::File folder;
+    return folder;
+}
+
 static bool writePicture (const Picture& picture, const juce::File& root)
 {
     juce::Image image (juce::Image::ARGB, picture.width * kOutputScale, picture.height * kOutputScale, true);
@@ -44,6 +50,7 @@ int main (int argc, char** argv)
     }
     juce::ScopedJuceInitialiser_GUI juce;
     const juce::File root (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    assetgen::dataFolder() = root;
 
     int failures = 0;
     for (const auto& picture : assetgen::registry())

@@ -1,0 +1,18 @@
+#pragma once
+
+// Layout arithmetic of the full-window screens, laid out for 1000 x 572 and multiplied by the scale.
+
+/** s = width / 1000 in double, stored as the UI scale (a float); returns it. */
+float storeScaleFromWidth (int width);
+
+/** A reference value times the scale, formed in float and cut toward zero. */
+inline int scaled (float referenceValue, float s)
+{
+    return (int)(referenceValue * s);
+}
+
+/** Half a width (in double) plus a negative scaled offset, cut toward zero: horizontal centring. */
+inline int centredAt (double halfWidth, float referenceOffset, float s)
+{
+    return (int)(halfWidth - (double)(referenceOffset * s));
+}
