@@ -1,7 +1,12 @@
 #pragma once
 
+#include "model/PresetModel.h"
 #include "model/PresetRecord.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace record_samples
@@ -47,4 +52,59 @@ inline Upload_Preset randomRecord (unsigned seed)
     return r;
 }
 
+
+/** Expects two patches to hold the same content: everything a record carries, parameter values as
+    the whole numbers a record holds. */
+inline void expectSameContent (const PresetModel& actual, const PresetModel& expected, const juce::String& what)
+{
+    SCOPED_TRACE (what.toStdString());
+    EXPECT_EQ (actual.name, expected.name);
+    EXPECT_EQ (actual.deleted, expected.deleted);
+    EXPECT_EQ (actual.volume, expected.volume);
+    EXPECT_EQ (actual.tempo, expected.tempo);
+    EXPECT_TRUE (std::equal (std::begin (actual.chainOrder), std::end (actual.chainOrder), expected.chainOrder));
+    EXPECT_TRUE (std::equal (std::begin (actual.unitBytes), std::end (actual.unitBytes), expected.unitBytes));
+
+    ASSERT_EQ (actual.effects.size(), expected.effects.size());
+    for (int m = 0; m < expected.effects.size(); ++m)
+    {
+        const auto& a = *actual.effects[m];
+        const auto& e = *expected.effects[m];
+        SCOPED_TRACE (e.moduleName.toStdString());
+        EXPECT_EQ (a.moduleName, e.moduleName);
+        EXPECT_EQ (a.effectName, e.effectName);
+        EXPECT_EQ (a.code, e.code);
+        EXPECT_EQ (a.switchOn, e.switchOn);
+        ASSERT_EQ (a.params.size(), e.params.size());
+        for (int i = 0; i < e.params.size(); ++i)
+        {
+            EXPECT_EQ (a.params[i]->name, e.params[i]->name);
+            EXPECT_EQ (a.params[i]->value, std::trunc (e.params[i]->value)) << e.params[i]->name;
+        }
+    }
+
+    const auto& a = *actual.ctrlAndExp;
+    const auto& e = *expected.ctrlAndExp;
+    EXPECT_TRUE (std::equal (std::begin (a.ctrlTarget), std::end (a.ctrlTarget), e.ctrlTarget));
+    EXPECT_EQ (a.ctrlState, e.ctrlState);
+    EXPECT_EQ (a.exp1, e.exp1);
+    EXPECT_EQ (std::vector<int> ({ a.volumeMin, a.volumeMax, a.volumeCurve, a.ctrlMode, a.unitByte }),
+               std::vector<int> ({ e.volumeMin, e.volumeMax, e.volumeCurve, e.ctrlMode, e.unitByte }));
+    for (int k = 0; k < ControllAndEXPParam::numExpItems; ++k)
+    {
+        const auto& x = a.expItems[k];
+        const auto& y = e.expItems[k];
+        EXPECT_EQ (std::vector<int> ({ x.moduleID, x.effectIndex, x.targetIndex, x.minValue, x.maxValue, x.curve }),
+                   std::vector<int> ({ y.moduleID, y.effectIndex, y.targetIndex, y.minValue, y.maxValue, y.curve }))
+            << "EXP item " << k + 1;
+    }
+    for (int q = 0; q < ControllAndEXPParam::numQuickKnobs; ++q)
+    {
+        const auto& x = a.quickKnobs[q];
+        const auto& y = e.quickKnobs[q];
+        EXPECT_EQ (std::vector<int> ({ x.target, x.effectCode, x.paramIndex }),
+                   std::vector<int> ({ y.target, y.effectCode, y.paramIndex }))
+            << "quick knob " << q + 1;
+    }
+}
 } // namespace record_samples
