@@ -2,22 +2,17 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
 
 /** Web addresses that come from data files (language files, settings) open only as https: pages,
     handed to the desktop's opener as one argument without a shell. */
 namespace weblinks
 {
-/** True for an https: address without white space, control characters or quotes. */
+/** True for a well-formed https: address (the platform opener's rule). */
 bool isOpenableWebAddress (const juce::String& address);
 
-/** Opens an openable address in the browser; anything else is ignored. True when an opener started. */
+/** Opens an openable address through the platform opener; anything else is ignored. True when an
+    opener started. */
 bool openWebAddress (const juce::String& address);
-
-using Opener = std::function<bool (const juce::String&)>;
-
-/** Receives every openable address instead of the browser; an empty opener restores it. */
-void setOpenerForTests (Opener opener);
 
 /** A hyperlink whose click goes through openWebAddress. */
 class WebLinkButton : public juce::HyperlinkButton

@@ -7,6 +7,7 @@
 #include "app/Questions.h"
 #include "app/TipsView.h"
 #include "app/WebLinks.h"
+#include "platform/Opener.h"
 #include "model/SizeDefine.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,9 @@ struct ScopedQuestionAnswers
 
 struct ScopedOpener
 {
-    ScopedOpener()
-    {
-        weblinks::setOpenerForTests (
-            [this] (const juce::String& address)
-            {
-                opened.add (address);
-                return true;
-            });
-    }
-    ~ScopedOpener() { weblinks::setOpenerForTests ({}); }
-    juce::StringArray opened;
+    platform::RecordingLauncher launcher;
+    platform::ScopedLauncher scoped { launcher };
+    juce::StringArray opened() const { return launcher.targets(); }
 };
 
 int widthForScale (float scale)
@@ -218,12 +211,12 @@ TEST (NotesWindow, LinksNeverCloseItAndOpenOnlyTheirWebAddresses)
     auto* window = view.createInfoWindow (false);
     window->content.downloadLink->triggerClick();
     window->content.moreLink->triggerClick();
-    testing_support::pumpUntil ([&] { return opener.opened.size() == 2; }, 1000);
+    testing_support::pumpUntil ([&] { return opener.opened().size() == 2; }, 1000);
     ASSERT_TRUE (view.infoWindow != nullptr);
-    ASSERT_EQ (opener.opened.size(), 2);
-    EXPECT_TRUE (opener.opened[0].startsWith ("https://"));
-    EXPECT_TRUE (opener.opened[0].endsWith ("/support/29.html"));
-    EXPECT_EQ (opener.opened[1], juce::translate ("moreInformation"));
+    ASSERT_EQ (opener.opened().size(), 2);
+    EXPECT_TRUE (opener.opened()[0].startsWith ("https://"));
+    EXPECT_TRUE (opener.opened()[0].endsWith ("/support/29.html"));
+    EXPECT_EQ (opener.opened()[1], juce::translate ("moreInformation"));
     view.deviceConnected();
 }
 
@@ -238,7 +231,7 @@ TEST (NotesWindow, WithoutAnAddressInTheLanguageFileMoreOpensNothing)
     EXPECT_EQ (window->content.moreLink->getURL().toString (false), "moreInformation");
     window->content.moreLink->triggerClick();
     testing_support::pumpFor (50);
-    EXPECT_TRUE (opener.opened.isEmpty());
+    EXPECT_TRUE (opener.opened().isEmpty());
     view.deviceConnected();
 }
 
