@@ -13,6 +13,14 @@ public:
                                             associatedComponent,
                                             juce::ModalCallbackFunction::create (std::move (onAnswer)));
     }
+
+    void notify (const juce::String& text, std::function<void()> onClosed) override
+    {
+        juce::AlertWindow::showMessageBoxAsync (
+            juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"), nullptr,
+            onClosed ? juce::ModalCallbackFunction::create ([closed = std::move (onClosed)] (int) { closed(); })
+                     : nullptr);
+    }
 };
 
 MessageBoxes* replacement = nullptr; // message thread only
@@ -40,10 +48,22 @@ void RecordingMessageBoxes::ask (const QuestionBox& box, juce::Component*, std::
     asked.push_back ({box, std::move (onAnswer)});
 }
 
+void RecordingMessageBoxes::notify (const juce::String& text, std::function<void()> onClosed)
+{
+    notices.push_back ({text, std::move (onClosed)});
+}
+
 void RecordingMessageBoxes::answer (size_t index, int button)
 {
     auto callback = std::move (asked.at (index).onAnswer);
     if (callback)
         callback (button);
+}
+
+void RecordingMessageBoxes::close (size_t index)
+{
+    auto callback = std::move (notices.at (index).onClosed);
+    if (callback)
+        callback();
 }
 } // namespace platform

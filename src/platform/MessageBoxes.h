@@ -1,7 +1,13 @@
 #pragma once
 
-// Message boxes behind a seam, so tests can read the question and answer it. Boxes never block:
-// the answer arrives through a callback on the message thread.
+// Message boxes behind a seam, so tests can read the texts and answer the boxes. Boxes never block:
+// a question's answer and a notice's closing arrive through callbacks on the message thread.
+//
+//   platform::messageBoxes().notify (translate ("Load success!"));          // one button "OK"
+//   platform::messageBoxes().ask (box, this, [] (int button) { ... });      // 1 first, 0 second
+//
+// Texts are shown as given (callers translate them). Tests install a RecordingMessageBoxes: nothing
+// is shown while it lives; it keeps every question and notice, and the test answers or closes them.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,12 +34,16 @@ public:
         closed box. Call on the message thread. */
     virtual void ask (const QuestionBox& box, juce::Component* associatedComponent,
                       std::function<void (int)> onAnswer) = 0;
+
+    /** Shows a notice with an empty title and the one button "OK" (translated) without waiting;
+        onClosed, when given, runs once the user has closed it. Call on the message thread. */
+    virtual void notify (const juce::String& text, std::function<void()> onClosed = {}) = 0;
 };
 
 /** The boxes in use: the framework's alert windows, or the replacement a test installed. */
 MessageBoxes& messageBoxes();
 
-/** Holds the questions asked while it is installed; a test answers them. */
+/** Holds the questions asked and the notices shown while it is installed; a test answers them. */
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
@@ -42,6 +52,7 @@ public:
 
     void ask (const QuestionBox& box, juce::Component* associatedComponent,
               std::function<void (int)> onAnswer) override;
+    void notify (const juce::String& text, std::function<void()> onClosed) override;
 
     struct Asked
     {
@@ -50,8 +61,18 @@ public:
     };
     std::vector<Asked> asked;
 
+    struct Notice
+    {
+        juce::String text;
+        std::function<void()> onClosed;
+    };
+    std::vector<Notice> notices;
+
     /** Answers the question with the given index (1 first button, 0 second). */
     void answer (size_t index, int button);
+
+    /** Closes the notice with the given index as the user would. */
+    void close (size_t index);
 
 private:
     MessageBoxes* previous;

@@ -37,7 +37,7 @@ TEST (DataFolder, OverrideAppliesAndIsUndone)
 TEST (ButtonPictures, ThreeStatesByEnding)
 {
     const auto folder = getApplicationUserFilesPath() + "ButtonImage/";
-    for (const auto* name : { "close", "info" })
+    for (const auto* name : {"close", "info"})
     {
         EXPECT_TRUE (getNormalImage (name).isValid()) << name;
         EXPECT_TRUE (getHoveringImage (name).isValid()) << name;
@@ -52,17 +52,18 @@ TEST (ButtonPictures, ThreeStatesByEnding)
 
 TEST (Settings, LivesInTheUsersConfigFolder)
 {
-    EXPECT_EQ (settingsStorageOptions().getDefaultFile(),
-               testHome().getChildFile (".config/Orvane/Orvane.settings"));
+    EXPECT_EQ (settingsStorageOptions().getDefaultFile(), testHome().getChildFile (".config/Orvane/Orvane.settings"));
 }
 
 TEST (Settings, EveryKeyRoundTripsThroughAFreshAccess)
 {
     deleteSettingsFile();
     const std::pair<juce::String, juce::String> values[] = {
-        { TAG_Rate, "1.20" },           { TAG_Language, Language_CH },
-        { TAG_LICENSE, versionString_Normal }, { TAG_CurrentDir, "/home/user/IR files" },
-        { APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "1" },
+        {TAG_Rate, "1.20"},
+        {TAG_Language, Language_CH},
+        {TAG_LICENSE, versionString_Normal},
+        {TAG_CurrentDir, "/home/user/IR files"},
+        {APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS, "1"},
     };
     for (const auto& [key, value] : values)
         writeSetting (key, value);
@@ -93,7 +94,8 @@ TEST (Settings, TwoThreadsWritingDifferentKeysLoseNone)
 {
     deleteSettingsFile();
     constexpr int writesPerThread = 40;
-    auto writer = [] (const char* prefix) {
+    auto writer = [] (const char* prefix)
+    {
         for (int i = 0; i < writesPerThread; ++i)
             writeSetting (juce::String (prefix) + juce::String (i), i);
     };
@@ -110,8 +112,8 @@ TEST (Settings, TwoThreadsWritingDifferentKeysLoseNone)
 TEST (PatchLabels, TableOfUserSlots)
 {
     ASSERT_EQ (prefixStringArr.size(), 99);
-    const std::pair<int, const char*> cases[] = { { 0, "P01-1" }, { 1, "P01-2" }, { 5, "P02-3" },
-                                                  { 50, "P17-3" }, { 98, "P33-3" } };
+    const std::pair<int, const char*> cases[] = {
+        {0, "P01-1"}, {1, "P01-2"}, {5, "P02-3"}, {50, "P17-3"}, {98, "P33-3"}};
     for (const auto& [index, label] : cases)
         EXPECT_EQ (prefixStringArr[index], label) << index;
 
