@@ -1,5 +1,6 @@
 #include "editor/PresetFile.h"
 
+#include "model/DataManager.h"
 #include "model/Enums.h"
 
 namespace
@@ -293,4 +294,13 @@ std::vector<uint8_t> writePresetFile (const std::vector<Upload_Preset>& records,
     writer.byte (uint8_t (sum >> 4));
     writer.byte (uint8_t (sum & 0x0F));
     return out;
+}
+
+PresetFileIRInfo presetFileIRFromCatalogue (int cabCode)
+{
+    auto* catalogue = DataManager::instance();
+    const int index = catalogue->AlgorithmIndex ("CAB", cabCode);
+    if (index < 0)
+        return {};
+    return {catalogue->getCABUserIRName (cabCode), catalogue->getEffectsArray ("CAB")[index]->userIRChecksum};
 }

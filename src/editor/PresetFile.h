@@ -122,6 +122,10 @@ struct PresetFileIRInfo
 };
 using PresetFileIRLookup = std::function<PresetFileIRInfo (int cabCode)>;
 
+/** The catalogue's knowledge of a user IR: the name and checksum of the CAB entry with the code
+    (an empty name and 0 when there is none). */
+PresetFileIRInfo presetFileIRFromCatalogue (int cabCode);
+
 /** The bytes of a file holding `records`: a single-patch file for one record, an all-patches file
     otherwise (the export writes the 99 user patches). A record whose CAB effect code is a user IR
     gets an IR block from `irLookup`. Version 291, tag "ZR-d". */

@@ -1,5 +1,6 @@
 #include "editor/PresetFile.h"
 
+#include "model/DataManager.h"
 #include "model/Enums.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
@@ -555,4 +556,55 @@ TEST (PresetFileShippedPatches, FactoryPatchesSurviveAFile)
         ASSERT_TRUE (single.ok()) << i;
         EXPECT_EQ (single.contents.entries[0].record, asRead (records[i], true)) << i;
     }
+}
+
+TEST (PresetFileShippedPatches, FactoryPatchesComeBackIntoTheUserBank)
+{
+    const auto data = testing_support::builtDataFolder();
+    if (!data.getChildFile ("File/preset.xml").existsAsFile())
+        GTEST_SKIP() << "no shipped patches";
+    testing_support::ScopedDataFolder folder (data);
+    PresetManager library (data.getChildFile ("File/preset.xml"));
+
+    std::vector<Upload_Preset> records;
+    for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+    {
+        auto* patch = library.factoryPresets[i];
+        patch->tempo = 60 + i;
+        patch->chainOrder[8] = juce::int16 (i % 9);
+        patch->unitBytes[2] = 1;
+        patch->unitBytes[30] = juce::uint8 (i);
+        records.push_back (recordFromPreset (*patch));
+    }
+    auto result = read (writePresetFile (records, presetFileIRFromCatalogue));
+    ASSERT_TRUE (result.ok());
+    for (auto& entry : result.contents.entries)
+        library.updatePresetWithStruct (entry.record);
+    for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+        record_samples::expectSameContent (*library.userPresets[i], *library.factoryPresets[i],
+                                           "patch " + juce::String (i));
+}
+
+TEST (PresetFileUserIR, BlockCarriesTheCatalogueNameAndChecksum)
+{
+    testing_support::ScopedDataFolder folder (testing_support::fixture ("records"));
+    auto& cab = DataManager::instance()->getEffectsArray ("CAB");
+    cab[2]->Name = "My Room";
+    cab[2]->userIRChecksum = 0x1A7;
+
+    const auto known = presetFileIRFromCatalogue (145);
+    EXPECT_EQ (known.name, "My Room");
+    EXPECT_EQ (known.checksum, 0x1A7);
+    const auto unknown = presetFileIRFromCatalogue (150);
+    EXPECT_TRUE (unknown.name.isEmpty());
+    EXPECT_EQ (unknown.checksum, 0);
+
+    const auto file = writePresetFile ({withUserIR (plainRecord(), 145)}, presetFileIRFromCatalogue);
+    const auto result = read (file);
+    ASSERT_TRUE (result.ok());
+    const auto& ir = result.contents.entries[0].userIR;
+    ASSERT_TRUE (ir.has_value());
+    EXPECT_EQ (ir->slot, 1);
+    EXPECT_EQ (decodeRecordName (ir->name.data(), ir->name.size()), "My Room");
+    EXPECT_EQ (ir->checksum, 0xA7);
 }

@@ -52,7 +52,6 @@ inline Upload_Preset randomRecord (unsigned seed)
     return r;
 }
 
-
 /** Expects two patches to hold the same content: everything a record carries, parameter values as
     the whole numbers a record holds. */
 inline void expectSameContent (const PresetModel& actual, const PresetModel& expected, const juce::String& what)
@@ -88,22 +87,22 @@ inline void expectSameContent (const PresetModel& actual, const PresetModel& exp
     EXPECT_TRUE (std::equal (std::begin (a.ctrlTarget), std::end (a.ctrlTarget), e.ctrlTarget));
     EXPECT_EQ (a.ctrlState, e.ctrlState);
     EXPECT_EQ (a.exp1, e.exp1);
-    EXPECT_EQ (std::vector<int> ({ a.volumeMin, a.volumeMax, a.volumeCurve, a.ctrlMode, a.unitByte }),
-               std::vector<int> ({ e.volumeMin, e.volumeMax, e.volumeCurve, e.ctrlMode, e.unitByte }));
+    EXPECT_EQ (std::vector<int> ({a.volumeMin, a.volumeMax, a.volumeCurve, a.ctrlMode, a.unitByte}),
+               std::vector<int> ({e.volumeMin, e.volumeMax, e.volumeCurve, e.ctrlMode, e.unitByte}));
     for (int k = 0; k < ControllAndEXPParam::numExpItems; ++k)
     {
         const auto& x = a.expItems[k];
         const auto& y = e.expItems[k];
-        EXPECT_EQ (std::vector<int> ({ x.moduleID, x.effectIndex, x.targetIndex, x.minValue, x.maxValue, x.curve }),
-                   std::vector<int> ({ y.moduleID, y.effectIndex, y.targetIndex, y.minValue, y.maxValue, y.curve }))
+        EXPECT_EQ (std::vector<int> ({x.moduleID, x.effectIndex, x.targetIndex, x.minValue, x.maxValue, x.curve}),
+                   std::vector<int> ({y.moduleID, y.effectIndex, y.targetIndex, y.minValue, y.maxValue, y.curve}))
             << "EXP item " << k + 1;
     }
     for (int q = 0; q < ControllAndEXPParam::numQuickKnobs; ++q)
     {
         const auto& x = a.quickKnobs[q];
         const auto& y = e.quickKnobs[q];
-        EXPECT_EQ (std::vector<int> ({ x.target, x.effectCode, x.paramIndex }),
-                   std::vector<int> ({ y.target, y.effectCode, y.paramIndex }))
+        EXPECT_EQ (std::vector<int> ({x.target, x.effectCode, x.paramIndex}),
+                   std::vector<int> ({y.target, y.effectCode, y.paramIndex}))
             << "quick knob " << q + 1;
     }
 }
