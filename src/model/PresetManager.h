@@ -8,6 +8,7 @@
 #include "model/Drum.h"
 #include "model/GlobalParam.h"
 #include "model/PresetModel.h"
+#include "model/PresetRecord.h"
 #include "model/Tuner.h"
 
 /** The editor's picture of the unit besides the effect catalogue: the factory and user banks, the
@@ -45,6 +46,16 @@ public:
 
     /** The bank a type names: user for any non-zero value. */
     juce::OwnedArray<PresetModel>& bankOf (PresetsType type);
+
+    // Record conversions (model/PresetRecordConverters.cpp).
+    /** The unit's 459-byte record of a patch, byte 0 always 1. The type changes nothing; the index
+        only selects diagnostic output. */
+    juce::Array<juce::uint8> getDataArrayForPresetModel (PresetModel* patch, PresetsType type, int index);
+    /** Rebuilds patch (index % 99) of the bank the record names, its values held against the
+        catalogue's controls. Nothing is told or sent. */
+    void updatePresetWithStruct (Upload_Preset& record);
+    /** Stores the unit's global block. Nothing is told. */
+    void updateGlobalParamWithStruct (Upload_Global& block);
 
     Tuner tuner;
     GlobalParam globalParam;
