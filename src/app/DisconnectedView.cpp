@@ -1,6 +1,7 @@
 #include "app/DisconnectedView.h"
 
 #include "app/ScreenLayout.h"
+#include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
@@ -125,10 +126,14 @@ DisconnectedView::DisconnectedView()
     addAndMakeVisible (*nextButton);
     setButtonPictures (*nextButton, juce::translate ("info"));
     nextButton->addListener (this);
+    if (auto* manager = MIDIManager::midiManager; manager != nullptr && !manager->listeners.contains (this))
+        manager->listeners.add (this);
 }
 
 DisconnectedView::~DisconnectedView()
 {
+    if (auto* manager = MIDIManager::midiManager)
+        manager->listeners.remove (this);
     deleteInfoWindow();
     nextButton->removeListener (this);
 }

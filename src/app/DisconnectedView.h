@@ -3,6 +3,7 @@
 #include "widgets/DocumentWindowLook.h"
 #include "widgets/NoBordsLookAndFeel.h"
 #include "app/WebLinks.h"
+#include "device/MIDIListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,8 +38,9 @@ private:
 };
 
 /** The full-window screen shown while no unit is connected: a picture and the button that opens
-    the modal notes window. The window closes when the unit is found. */
-class DisconnectedView : public juce::Component, public juce::Button::Listener
+    the modal notes window. The window closes when the unit is found. It listens to the device link
+    (when there is one) for its whole life. */
+class DisconnectedView : public juce::Component, public juce::Button::Listener, public MIDIListener
 {
 public:
     class DisconnectedInfoWindow : public juce::DocumentWindow
@@ -68,7 +70,7 @@ public:
     void buttonClicked (juce::Button*) override;
 
     /** Called by the device poll while the unit's port is present: closes an open notes window. */
-    virtual void deviceConnected();
+    void deviceConnected() override;
 
     /** Builds the notes window and runs it modally; returns once the window is gone. */
     void showInfoWindow();

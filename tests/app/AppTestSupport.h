@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/MainComponent.h"
+#include "app/VersionsManager.h"
+#include "device/MIDIHelper.h"
+#include "device/MIDIManager.h"
+#include "model/SizeDefine.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Opener.h"
+#include "sim/SimulatedUnit.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace app_test
+{
+/** The controller on a simulated unit, the watch ticked by hand, the boxes and links recorded. */
+class ControllerFixture : public ::testing::Test
+{
+protected:
+    explicit ControllerFixture (sim::SimulatedUnit::Options options = sim::SimulatedUnit::defaultOptions())
+        : unit (std::move (options))
+    {
+        manager = MIDIManager::installInstance (unit.createBackend(), 0);
+        ConstVar::getInstance()->modelIndex = unit.modelIndex();
+    }
+
+    ~ControllerFixture() override
+    {
+        controller.reset();
+        delete MIDIManager::midiManager;
+    }
+
+    /** Builds the controller and waits until the update check has let it listen. */
+    void start (int answerTimeoutMs = 60000)
+    {
+        controller = std::make_unique<MainComponent>();
+        controller->answerTimeoutMs = answerTimeoutMs;
+        ASSERT_TRUE (testing_support::pumpUntil ([this] { return manager->listeners.contains (controller.get()); }));
+    }
+
+    void tick (int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            manager->timerCallback();
+        testing_support::pumpFor (5);
+    }
+
+    /** Runs the message loop so that posted ids are handled. */
+    void settle() { testing_support::pumpFor (20); }
+
+    /** How many read requests for the address reached the unit. */
+    int readsOf (juce::uint32 address) const
+    {
+        int n = 0;
+        for (const auto& message : unit.log())
+            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandRead
+                && MIDIHelper::addressOf (message) == address)
+                ++n;
+        return n;
+    }
+
+    juce::StringArray noticeTexts() const
+    {
+        juce::StringArray texts;
+        for (const auto& notice : boxes.notices)
+            texts.add (notice.text);
+        return texts;
+    }
+
+    testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
+    platform::RecordingMessageBoxes boxes;
+    platform::RecordingLauncher launcher;
+    platform::ScopedLauncher scopedLauncher{launcher};
+    sim::SimulatedUnit unit;
+    MIDIManager* manager = nullptr;
+    std::unique_ptr<MainComponent> controller;
+};
+} // namespace app_test

@@ -1,0 +1,242 @@
+#include "AppTestSupport.h"
+
+#include "model/CommandIds.h"
+#include "model/SizeDefine.h"
+
+using app_test::ControllerFixture;
+
+namespace
+{
+class Controller : public ControllerFixture
+{
+};
+} // namespace
+
+TEST_F (Controller, AsksNothingBeforeTheUpdateCheckHasFinished)
+{
+    controller = std::make_unique<MainComponent>();
+    // The check's report has not been handled yet: the controller does not listen.
+    manager->timerCallback();
+    EXPECT_EQ (readsOf (0x500), 0);
+
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return manager->listeners.contains (controller.get()); }));
+    tick();
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x500), 1);
+}
+
+TEST_F (Controller, EveryPollTickOfOneConnectionSendsOneSoftStateRequest)
+{
+    start();
+    tick (5);
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x500), 1);
+    EXPECT_TRUE (controller->disconnectedView->isVisible());
+}
+
+TEST_F (Controller, SilentUnitIsAskedThreeTimesMoreThenConnectErrorIsShown)
+{
+    start (30);
+    tick();
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return boxes.notices.size() == 1; }, 3000));
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x500), 1 + MainComponent::kSoftStateRequests);
+    EXPECT_EQ (noticeTexts(), juce::StringArray ("Connect error!"));
+    testing_support::pumpFor (150);
+    EXPECT_EQ (readsOf (0x500), 1 + MainComponent::kSoftStateRequests);
+}
+
+TEST_F (Controller, AnsweredSoftStateStopsTheRepeats)
+{
+    start (30);
+    tick();
+    controller->handleSoftState (0);
+    testing_support::pumpFor (150);
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x500), 1);
+    EXPECT_TRUE (boxes.notices.empty());
+}
+
+TEST_F (Controller, UpdateModeShowsTheConnectedScreenWithItsUpdateButton)
+{
+    start();
+    tick();
+    controller->handleSoftState (0);
+    settle();
+    EXPECT_TRUE (controller->connectedView->isVisible());
+    EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+    EXPECT_FALSE (controller->disconnectedView->isVisible());
+    EXPECT_EQ (controller->connectedView->getBounds(), controller->getLocalBounds());
+}
+
+TEST_F (Controller, SameSoftStateTwiceChangesNothing)
+{
+    start();
+    tick();
+    controller->handleSoftState (0);
+    settle();
+    controller->connectedView->updateButton.setVisible (false);
+    controller->handleSoftState (0);
+    settle();
+    EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
+}
+
+TEST_F (Controller, SkipConnectedViewShowsTheConnectedScreenWithoutTheButton)
+{
+    start();
+    tick();
+    controller->softState = 1;
+    controller->skipConnectedView();
+    settle();
+    EXPECT_TRUE (controller->connectedView->isVisible());
+    EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
+    EXPECT_FALSE (controller->disconnectedView->isVisible());
+}
+
+//==============================================================================
+// The update button in update mode: 0x501, then the sync answer.
+
+namespace
+{
+struct SyncCase
+{
+    const char* name;
+    int answer; // -1 none (silence), 0 not synced, 1 synced
+    bool connectError;
+};
+
+class UpdateButton : public ControllerFixture, public ::testing::WithParamInterface<SyncCase>
+{
+};
+} // namespace
+
+TEST_P (UpdateButton, ComesBackAfterEveryOutcomeThatStartsNoUpdate)
+{
+    start (30);
+    tick();
+    controller->handleSoftState (0);
+    settle();
+    controller->connectedView->onUpdate();
+    EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x501), 1);
+
+    if (GetParam().answer >= 0)
+        controller->handleSynSoft (GetParam().answer == 1);
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
+    EXPECT_EQ (noticeTexts().contains ("Connect error!"), GetParam().connectError);
+}
+
+// A synced answer leads to the firmware file choice; this build has no firmware driver, says so
+// and gives the button back.
+INSTANTIATE_TEST_SUITE_P (Answers, UpdateButton,
+                          ::testing::Values (SyncCase{"NotSynced", 0, true}, SyncCase{"Silence", -1, true},
+                                             SyncCase{"SyncedWithoutFirmwareDriver", 1, true}),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+TEST_F (Controller, UpdateButtonBeforeAnySoftStateIsAConnectError)
+{
+    start();
+    controller->connectedView->onUpdate();
+    settle();
+    EXPECT_EQ (noticeTexts(), juce::StringArray ("Connect error!"));
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x501), 0);
+}
+
+//==============================================================================
+// Unplugging and plugging again.
+
+namespace
+{
+struct UnplugCase
+{
+    const char* name;
+    int softState; // reported before the unplugging; -1 none
+    bool editorShown;
+};
+
+class Unplugging : public ControllerFixture, public ::testing::WithParamInterface<UnplugCase>
+{
+};
+} // namespace
+
+TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
+{
+    start();
+    tick();
+    const auto& c = GetParam();
+    if (c.softState >= 0)
+        controller->handleSoftState (c.softState);
+    settle();
+    if (c.editorShown)
+    {
+        writeSetting (TAG_LICENSE, versionString_Normal);
+        controller->softState = 1;
+        controller->postCommandMessage (CommandIds::progressClosed);
+        settle();
+        ASSERT_NE (controller->mainView, nullptr);
+    }
+
+    unit.unplug();
+    tick (3);
+    EXPECT_TRUE (controller->disconnectedView->isVisible());
+    EXPECT_EQ (controller->disconnectedView->getBounds(), controller->getLocalBounds());
+    EXPECT_FALSE (controller->connectedView->isVisible());
+    EXPECT_EQ (controller->softState.load(), -1);
+    EXPECT_FALSE (controller->connected);
+    EXPECT_TRUE (controller->firmwareIdle);
+    if (controller->mainView != nullptr)
+    {
+        EXPECT_FALSE (controller->mainView->isVisible());
+    }
+
+    unit.plug();
+    tick();
+    ASSERT_TRUE (unit.waitUntilIdle());
+    EXPECT_EQ (readsOf (0x500), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P (Stages, Unplugging,
+                          ::testing::Values (UnplugCase{"WhileAsking", -1, false},
+                                             UnplugCase{"InUpdateMode", 0, false},
+                                             UnplugCase{"InNormalMode", 1, false},
+                                             UnplugCase{"WhileEditing", 1, true}),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+TEST_F (Controller, FirstRunTipsOverlayLeavesWithTheEditorScreen)
+{
+    start();
+    tick();
+    controller->softState = 1;
+    controller->postCommandMessage (CommandIds::progressClosed);
+    settle();
+    ASSERT_NE (controller->mainView, nullptr);
+    ASSERT_TRUE (controller->tipsView->isVisible());
+
+    unit.unplug();
+    tick (3);
+    EXPECT_FALSE (controller->tipsView->isVisible() && controller->tipsView->getParentComponent() == controller->mainView.get()
+                  && controller->mainView->isVisible());
+}
+
+//==============================================================================
+TEST_F (Controller, FactoryResetValuesOtherThanStartAndDoneChangeNothing)
+{
+    start();
+    tick();
+    controller->softState = 1;
+    for (int value : {1, 99, 101, 127})
+        controller->startResetFactory ((juce::uint8)value);
+    settle();
+    EXPECT_TRUE (boxes.notices.empty());
+    EXPECT_EQ (controller->getPresetsThread, nullptr);
+}
+
+TEST_F (Controller, LeavesTheListenerListWhenDestroyed)
+{
+    start();
+    auto* raw = controller.get();
+    controller.reset();
+    EXPECT_FALSE (manager->listeners.contains (raw));
+}

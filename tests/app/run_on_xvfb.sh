@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a program on a display of its own, takes a screenshot of the screen after a while, checks
+# that the program is still running, then ends the program and the display.
+#   run_on_xvfb.sh <program> <screenshot.png> <seconds> [program arguments...]
+# A window manager is started when WINDOW_MANAGER names one that is installed.
+set -u
+program=$1 shot=$2 seconds=$3
+shift 3
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n ${app:-} ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
+  "$WINDOW_MANAGER" >"$work/wm.log" 2>&1 &
+  wm=$!
+fi
+
+"$program" "$@" >"$work/program.log" 2>&1 &
+app=$!
+sleep "$seconds"
+
+if ! kill -0 "$app" 2>/dev/null; then
+  wait "$app"; echo "the program ended early with status $?"
+  tail -n 40 "$work/program.log"
+  exit 1
+fi
+import -window root "$shot" || { echo "no screenshot"; exit 3; }
+exit 0

@@ -1,0 +1,71 @@
+// The developer harness: the editor itself, connected through the in-process MIDI backend to the
+// simulated unit instead of the system's ports, so the connected road can be run and looked at
+// without a unit.
+//
+//   orvane-harness            a ZR300
+//   orvane-harness --zr30     a ZR30, with a release table that knows this editor for it
+//
+// The harness keeps its settings in its own folder (<temp>/orvane-harness/home), never in the user's.
+
+#include "app/Application.h"
+#include "app/VersionsManager.h"
+#include "device/MIDIManager.h"
+#include "model/SizeDefine.h"
+#include "sim/SimulatedUnit.h"
+
+#include <cstdlib>
+
+namespace
+{
+/** A stored release table in which editor 1.2.6 supports ZR30 firmware 1.0 to 3.4. */
+juce::String seededZR30Table()
+{
+    VersionsManager table;
+    table.initModel();
+    auto* release = new SoftwareModel();
+    release->name = "Orvane Editor";
+    release->version = kEditorVersion;
+    release->fmwr_ver = "1.0,3.4";
+    release->product_id = 2;
+    table.softwareList.add (release);
+    return table.toStoredCopy();
+}
+} // namespace
+
+class HarnessApplication : public LK700Application
+{
+public:
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise (const juce::String& commandLine) override
+    {
+        const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-harness/home");
+        home.createDirectory();
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+        const bool zr30 = commandLine.contains ("--zr30");
+        auto options = sim::SimulatedUnit::defaultOptions();
+        if (zr30)
+        {
+            options.outputName = options.inputName = "ZR30 MIDI 1";
+            options.modelIndex = 1;
+            writeSetting (TAG_SETTINGS_DATA, seededZR30Table());
+        }
+        unit = std::make_unique<sim::SimulatedUnit> (options);
+        MIDIManager::installInstance (unit->createBackend());
+
+        LK700Application::initialise (commandLine);
+    }
+
+    void shutdown() override
+    {
+        LK700Application::shutdown();
+        delete MIDIManager::midiManager; // its ports lead to the unit, which goes next
+        unit.reset();
+    }
+
+private:
+    std::unique_ptr<sim::SimulatedUnit> unit;
+};
+
+START_JUCE_APPLICATION (HarnessApplication)
