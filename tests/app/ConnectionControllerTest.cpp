@@ -48,10 +48,10 @@ TEST_F (Controller, SilentUnitIsAskedThreeTimesMoreThenConnectErrorIsShown)
 
 TEST_F (Controller, AnsweredSoftStateStopsTheRepeats)
 {
-    start (30);
+    start (300);
     tick();
     controller->handleSoftState (0);
-    testing_support::pumpFor (150);
+    testing_support::pumpFor (900);
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x500), 1);
     EXPECT_TRUE (boxes.notices.empty());

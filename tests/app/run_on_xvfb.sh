@@ -16,11 +16,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display number far from :0, which headless programs fall back to when DISPLAY is unset.
+for n in $(shuf -i 200-899 -n 40); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
+  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then
+    export DISPLAY=":$n"
+    break
+  fi
+  wait "$xvfb" 2>/dev/null; xvfb=
+done
+[[ -n ${DISPLAY:-} ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
 
 if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
   "$WINDOW_MANAGER" >"$work/wm.log" 2>&1 &
