@@ -1,17 +1,13 @@
 #include "app/GetPresetsThread.h"
 
-#include "model/CommandIds.h"
-
-GetPresetsThread::GetPresetsThread (juce::Component* ownerComponent, const juce::String& title,
+GetPresetsThread::GetPresetsThread (juce::Component* ownerToTell, const juce::String& title,
                                     const juce::String& statusMessage)
-    : juce::ThreadWithProgressWindow (title, true, false, kStopAllowanceMs)
-    , owner (ownerComponent)
+    : OwnerFedProgressWindow (title, false, false, statusMessage)
     , message (statusMessage)
 {
+    owner = ownerToTell;
     if (auto* window = getAlertWindow())
         window->setEscapeKeyCancels (false);
-    if (message.isNotEmpty())
-        setStatusMessage (message);
 }
 
 GetPresetsThread::~GetPresetsThread()
@@ -19,26 +15,7 @@ GetPresetsThread::~GetPresetsThread()
     stopThread (kStopAllowanceMs);
 }
 
-double GetPresetsThread::shownProgress() const
+void GetPresetsThread::showOnWindow (double progressToShow, const juce::String&)
 {
-    if (step.load() == 0)
-        return -1.0;
-    return juce::jlimit (0.0, 1.0, (double)progress.load());
-}
-
-void GetPresetsThread::run()
-{
-    setProgress (-1.0);
-    while (!threadShouldExit())
-    {
-        setProgress (shownProgress());
-        wait (kPassMs);
-    }
-}
-
-void GetPresetsThread::threadComplete (bool cancelled)
-{
-    if (owner != nullptr)
-        owner->postCommandMessage (cancelled ? CommandIds::progressCancelled : CommandIds::progressClosed);
-    delete this;
+    OwnerFedProgressWindow::showOnWindow (progressToShow, message);
 }

@@ -110,7 +110,7 @@ MainComponent::~MainComponent()
     stopTimer();
     firmwareChooser.reset();
 
-    delete getPresetsThread; // closes without reporting
+    delete getPresetsThread.get(); // closes without reporting
     getPresetsThread = nullptr;
     deleteReader();
 
@@ -372,8 +372,9 @@ void MainComponent::resetFactoryStarted()
         return;
     resetReader();
     dropReadWindow();
-    getPresetsThread = new GetPresetsThread (this, TRANS ("Factory Reseting"), {});
-    getPresetsThread->launchThread (juce::Thread::Priority::normal);
+    auto* window = new GetPresetsThread (this, TRANS ("Factory Reseting"), {});
+    getPresetsThread = window;
+    window->launchThread (juce::Thread::Priority::normal);
 }
 
 void MainComponent::resetFactoryDone()
@@ -402,13 +403,15 @@ void MainComponent::handerRequestPresetMsg (int commandId)
     switch (commandId)
     {
         case startRead:
+        {
             connectedView->updateButton.setVisible (false);
             deleteReader();
             if (!createReader())
                 return;
             dropReadWindow();
-            getPresetsThread = new GetPresetsThread (this, TRANS ("Updating..."), TRANS ("Loading Message"));
-            getPresetsThread->launchThread (juce::Thread::Priority::normal);
+            auto* window = new GetPresetsThread (this, TRANS ("Updating..."), TRANS ("Loading Message"));
+            getPresetsThread = window;
+            window->launchThread (juce::Thread::Priority::normal);
             resetReader();
             link().scanAndSetMidiDevice();
             if (link().portsOpen())
@@ -421,12 +424,14 @@ void MainComponent::handerRequestPresetMsg (int commandId)
                 postCommandMessage (CommandIds::deviceMissing);
             }
             break;
+        }
 
         case CommandIds::nextStep:
             if (getPresetsThread != nullptr && hasReader())
             {
-                getPresetsThread->step = readerStep();
-                getPresetsThread->progress = (float)readerProgress();
+                auto* window = static_cast<GetPresetsThread*> (getPresetsThread.get());
+                window->step = readerStep();
+                window->progress = (float)readerProgress();
             }
             if (hasReader())
                 readerSendData();
@@ -575,14 +580,14 @@ void MainComponent::placeTipsForFirstRun()
 
 void MainComponent::closeReadWindow (bool cancelled)
 {
-    auto* window = getPresetsThread;
+    auto* window = getPresetsThread.get();
     getPresetsThread = nullptr;
     window->threadComplete (cancelled);
 }
 
 void MainComponent::dropReadWindow()
 {
-    delete getPresetsThread;
+    delete getPresetsThread.get();
     getPresetsThread = nullptr;
 }
 

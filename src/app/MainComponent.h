@@ -82,7 +82,8 @@ public:
     std::unique_ptr<DefaultLookAndFeel> lookAndFeel;
     std::unique_ptr<MainView> mainView;
     std::unique_ptr<DisconnectedView> disconnectedView;
-    GetPresetsThread* getPresetsThread = nullptr;
+    /** The read's progress window; it deletes itself when it ends, and then reads null. */
+    juce::WeakReference<OwnerFedProgressWindow> getPresetsThread;
     bool firmwareIdle = true;
     bool connected = false;
     std::atomic<int> softState{-1};

@@ -39,6 +39,9 @@ protected:
         ASSERT_TRUE (testing_support::pumpUntil ([this] { return manager->listeners.contains (controller.get()); }));
     }
 
+    /** The unit's answer to 0x500 from now on: 0 update software, 1 normal mode. */
+    void unitRuns (int softwareState) { unit.setValue (0x500, {(juce::uint8)softwareState, (juce::uint8)unit.modelIndex()}); }
+
     void tick (int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -46,8 +49,15 @@ protected:
         testing_support::pumpFor (5);
     }
 
-    /** Runs the message loop so that posted ids are handled. */
-    void settle() { testing_support::pumpFor (20); }
+    /** Lets the unit answer and the message loop handle what arrived and what was posted. */
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE (unit.waitUntilIdle());
+            testing_support::pumpFor (20);
+        }
+    }
 
     /** How many read requests for the address reached the unit. */
     int readsOf (juce::uint32 address) const

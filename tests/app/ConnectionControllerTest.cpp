@@ -27,6 +27,7 @@ TEST_F (Controller, AsksNothingBeforeTheUpdateCheckHasFinished)
 
 TEST_F (Controller, EveryPollTickOfOneConnectionSendsOneSoftStateRequest)
 {
+    unit.setSilent (true);
     start();
     tick (5);
     ASSERT_TRUE (unit.waitUntilIdle());
@@ -36,6 +37,7 @@ TEST_F (Controller, EveryPollTickOfOneConnectionSendsOneSoftStateRequest)
 
 TEST_F (Controller, SilentUnitIsAskedThreeTimesMoreThenConnectErrorIsShown)
 {
+    unit.setSilent (true);
     start (30);
     tick();
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return boxes.notices.size() == 1; }, 3000));
@@ -48,9 +50,9 @@ TEST_F (Controller, SilentUnitIsAskedThreeTimesMoreThenConnectErrorIsShown)
 
 TEST_F (Controller, AnsweredSoftStateStopsTheRepeats)
 {
+    unitRuns (0);
     start (300);
     tick();
-    controller->handleSoftState (0);
     testing_support::pumpFor (900);
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x500), 1);
@@ -59,10 +61,11 @@ TEST_F (Controller, AnsweredSoftStateStopsTheRepeats)
 
 TEST_F (Controller, UpdateModeShowsTheConnectedScreenWithItsUpdateButton)
 {
+    unitRuns (0);
     start();
     tick();
-    controller->handleSoftState (0);
     settle();
+    EXPECT_EQ (controller->softState.load(), 0);
     EXPECT_TRUE (controller->connectedView->isVisible());
     EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
     EXPECT_FALSE (controller->disconnectedView->isVisible());
@@ -71,23 +74,22 @@ TEST_F (Controller, UpdateModeShowsTheConnectedScreenWithItsUpdateButton)
 
 TEST_F (Controller, SameSoftStateTwiceChangesNothing)
 {
+    unitRuns (0);
     start();
     tick();
-    controller->handleSoftState (0);
     settle();
     controller->connectedView->updateButton.setVisible (false);
-    controller->handleSoftState (0);
+    unit.sendFrameToEditor (wire::kCommandData, 0x500, {0, 0});
     settle();
     EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
 }
 
-TEST_F (Controller, SkipConnectedViewShowsTheConnectedScreenWithoutTheButton)
+TEST_F (Controller, NormalModeShowsTheConnectedScreenWithoutTheButton)
 {
     start();
     tick();
-    controller->softState = 1;
-    controller->skipConnectedView();
     settle();
+    EXPECT_EQ (controller->softState.load(), 1);
     EXPECT_TRUE (controller->connectedView->isVisible());
     EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
     EXPECT_FALSE (controller->disconnectedView->isVisible());
@@ -112,17 +114,19 @@ class UpdateButton : public ControllerFixture, public ::testing::WithParamInterf
 
 TEST_P (UpdateButton, ComesBackAfterEveryOutcomeThatStartsNoUpdate)
 {
+    unitRuns (0);
+    if (GetParam().answer == 0)
+        unit.setValue (0x501, {0, 0, 1});
     start (30);
     tick();
-    controller->handleSoftState (0);
     settle();
+    if (GetParam().answer < 0)
+        unit.setSilent (true);
     controller->connectedView->onUpdate();
     EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x501), 1);
 
-    if (GetParam().answer >= 0)
-        controller->handleSynSoft (GetParam().answer == 1);
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
     EXPECT_EQ (noticeTexts().contains ("Connect error!"), GetParam().connectError);
 }
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P (Answers, UpdateButton,
 
 TEST_F (Controller, UpdateButtonBeforeAnySoftStateIsAConnectError)
 {
+    unit.setSilent (true);
     start();
     controller->connectedView->onUpdate();
     settle();
@@ -163,12 +168,15 @@ class Unplugging : public ControllerFixture, public ::testing::WithParamInterfac
 
 TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
 {
+    const auto& c = GetParam();
+    if (c.softState < 0)
+        unit.setSilent (true);
+    else
+        unitRuns (c.softState);
     start();
     tick();
-    const auto& c = GetParam();
-    if (c.softState >= 0)
-        controller->handleSoftState (c.softState);
     settle();
+    EXPECT_EQ (controller->softState.load(), c.softState);
     if (c.editorShown)
     {
         writeSetting (TAG_LICENSE, versionString_Normal);
@@ -192,7 +200,7 @@ TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
     }
 
     unit.plug();
-    tick();
+    tick (2);
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x500), 2);
 }
@@ -206,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P (Stages, Unplugging,
 
 TEST_F (Controller, FirstRunTipsOverlayLeavesWithTheEditorScreen)
 {
+    unit.setSilent (true);
     start();
     tick();
     controller->softState = 1;
@@ -223,6 +232,7 @@ TEST_F (Controller, FirstRunTipsOverlayLeavesWithTheEditorScreen)
 //==============================================================================
 TEST_F (Controller, FactoryResetValuesOtherThanStartAndDoneChangeNothing)
 {
+    unit.setSilent (true);
     start();
     tick();
     controller->softState = 1;
@@ -230,7 +240,7 @@ TEST_F (Controller, FactoryResetValuesOtherThanStartAndDoneChangeNothing)
         controller->startResetFactory ((juce::uint8)value);
     settle();
     EXPECT_TRUE (boxes.notices.empty());
-    EXPECT_EQ (controller->getPresetsThread, nullptr);
+    EXPECT_EQ (controller->getPresetsThread.get(), nullptr);
 }
 
 TEST_F (Controller, LeavesTheListenerListWhenDestroyed)

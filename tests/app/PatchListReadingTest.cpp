@@ -114,7 +114,6 @@ TEST_P (EditorShown, StoresTheMarkerAndPlacesTheTipsOverlay)
         writeSetting (TAG_LICENSE, c.storedMarker);
     start();
     const auto languageBefore = readSetting (TAG_Language, "none");
-    tick();
     controller->softState = 1;
     controller->postCommandMessage (CommandIds::progressClosed);
     settle();
@@ -160,7 +159,6 @@ TEST_F (Reading, SecondReadReusesTheEditorScreenAndAsksForTheSyncState)
 {
     writeSetting (TAG_LICENSE, versionString_Normal);
     start();
-    tick();
     controller->softState = 1;
     controller->postCommandMessage (CommandIds::progressClosed);
     settle();
@@ -182,7 +180,6 @@ TEST_F (Reading, AllDoneWithoutAProgressWindowStillShowsTheEditor)
     // A factory reset whose start was never reported reads without a window.
     writeSetting (TAG_LICENSE, versionString_Normal);
     start();
-    tick();
     controller->softState = 1;
     controller->postCommandMessage (CommandIds::allDone);
     settle();
@@ -192,8 +189,8 @@ TEST_F (Reading, AllDoneWithoutAProgressWindowStillShowsTheEditor)
 
 TEST_F (Reading, ReadErrorsEndTheReadWithTheirMessage)
 {
+    unit.setSilent (true);
     start();
-    tick();
     controller->softState = 1;
     for (int id : {CommandIds::error, CommandIds::timeout, CommandIds::deviceMissing})
         controller->postCommandMessage (id);
