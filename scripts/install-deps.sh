@@ -13,7 +13,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk-extra fonttools
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

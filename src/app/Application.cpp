@@ -105,9 +105,8 @@ void ContentComponentConstrainer::checkBounds (juce::Rectangle<int>& bounds, con
     const auto frame = window.getContentComponentBorder();
     auto content = frame.subtractedFrom (bounds);
     ComponentBoundsConstrainer::checkBounds (content, frame.subtractedFrom (previousBounds),
-                                             limits.isEmpty() ? limits : frame.subtractedFrom (limits),
-                                             isStretchingTop, isStretchingLeft, isStretchingBottom,
-                                             isStretchingRight);
+                                             limits.isEmpty() ? limits : frame.subtractedFrom (limits), isStretchingTop,
+                                             isStretchingLeft, isStretchingBottom, isStretchingRight);
     bounds = frame.addedTo (content);
 }
 

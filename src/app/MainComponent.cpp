@@ -40,8 +40,9 @@ bool supportsFirmware (const SoftwareModel& release, int firmwareValue)
 const SoftwareModel* releaseSupporting (int product, int firmwareValue)
 {
     for (auto* release : VersionsManager::instance()->softwareList)
-        if (release->product_id == product && valueForSoftVersion (release->version) == MainComponent::kEditorVersionValue
-            && supportsFirmware (*release, firmwareValue))
+        if (release->product_id == product &&
+            valueForSoftVersion (release->version) == MainComponent::kEditorVersionValue &&
+            supportsFirmware (*release, firmwareValue))
             return release;
     return nullptr;
 }
@@ -501,7 +502,8 @@ bool MainComponent::checkCompatibility()
     const auto product = ConstVar::getInstance()->modelIndex.load() + 1;
     auto* table = VersionsManager::instance();
 
-    if (auto* latest = table->getLatestFirmware(); latest != nullptr && valueForFirmwareVersion (latest->version) > unitValue)
+    if (auto* latest = table->getLatestFirmware();
+        latest != nullptr && valueForFirmwareVersion (latest->version) > unitValue)
     {
         const auto latestValue = valueForFirmwareVersion (latest->version);
         if (releaseSupporting (product, latestValue) != nullptr)
@@ -509,8 +511,8 @@ bool MainComponent::checkCompatibility()
             if (!suppressed)
             {
                 const auto box = downloadQuestion (
-                    TRANS ("Orvane firmware has new version, would you want to download the latest Version(")
-                    + latest->version + TRANS (")?"));
+                    TRANS ("Orvane firmware has new version, would you want to download the latest Version(") +
+                    latest->version + TRANS (")?"));
                 if (platform::messageBoxes().askModal (box, this) == 1)
                 {
                     openUrl (latest->site_page);
@@ -521,9 +523,9 @@ bool MainComponent::checkCompatibility()
         else if (!suppressed && table->getLatestSoft() != nullptr)
         {
             const auto page = table->getLatestSoft()->site_page;
-            const auto box = downloadQuestion ("Orvane Editor"
-                                               + TRANS (" has new version, would you want to download the latest Version(")
-                                               + table->latestSoftVersion() + TRANS (")?"));
+            const auto box = downloadQuestion (
+                "Orvane Editor" + TRANS (" has new version, would you want to download the latest Version(") +
+                table->latestSoftVersion() + TRANS (")?"));
             if (platform::messageBoxes().askModal (box, this) == 1)
             {
                 openUrl (page);

@@ -30,10 +30,7 @@
 #include <atomic>
 #include <memory>
 
-class MainComponent : public juce::Component,
-                      public MIDIListener,
-                      public TipsCloseListener,
-                      private juce::Timer
+class MainComponent : public juce::Component, public MIDIListener, public TipsCloseListener, private juce::Timer
 {
 public:
     using ConnectedView = ::ConnectedView;

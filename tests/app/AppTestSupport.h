@@ -40,7 +40,10 @@ protected:
     }
 
     /** The unit's answer to 0x500 from now on: 0 update software, 1 normal mode. */
-    void unitRuns (int softwareState) { unit.setValue (0x500, {(juce::uint8)softwareState, (juce::uint8)unit.modelIndex()}); }
+    void unitRuns (int softwareState)
+    {
+        unit.setValue (0x500, {(juce::uint8)softwareState, (juce::uint8)unit.modelIndex()});
+    }
 
     void tick (int times = 1)
     {
@@ -64,8 +67,8 @@ protected:
     {
         int n = 0;
         for (const auto& message : unit.log())
-            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandRead
-                && MIDIHelper::addressOf (message) == address)
+            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandRead &&
+                MIDIHelper::addressOf (message) == address)
                 ++n;
         return n;
     }

@@ -127,7 +127,8 @@ TEST_P (UpdateButton, ComesBackAfterEveryOutcomeThatStartsNoUpdate)
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x501), 1);
 
-    ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
+    ASSERT_TRUE (
+        testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
     EXPECT_EQ (noticeTexts().contains ("Connect error!"), GetParam().connectError);
 }
 
@@ -206,10 +207,8 @@ TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P (Stages, Unplugging,
-                          ::testing::Values (UnplugCase{"WhileAsking", -1, false},
-                                             UnplugCase{"InUpdateMode", 0, false},
-                                             UnplugCase{"InNormalMode", 1, false},
-                                             UnplugCase{"WhileEditing", 1, true}),
+                          ::testing::Values (UnplugCase{"WhileAsking", -1, false}, UnplugCase{"InUpdateMode", 0, false},
+                                             UnplugCase{"InNormalMode", 1, false}, UnplugCase{"WhileEditing", 1, true}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST_F (Controller, FirstRunTipsOverlayLeavesWithTheEditorScreen)
@@ -225,8 +224,9 @@ TEST_F (Controller, FirstRunTipsOverlayLeavesWithTheEditorScreen)
 
     unit.unplug();
     tick (3);
-    EXPECT_FALSE (controller->tipsView->isVisible() && controller->tipsView->getParentComponent() == controller->mainView.get()
-                  && controller->mainView->isVisible());
+    EXPECT_FALSE (controller->tipsView->isVisible() &&
+                  controller->tipsView->getParentComponent() == controller->mainView.get() &&
+                  controller->mainView->isVisible());
 }
 
 //==============================================================================

@@ -26,14 +26,14 @@ void seedZR30Release()
 struct CompatibilityCase
 {
     const char* name;
-    int model;              // 0 ZR300, 1 ZR30
-    const char* firmware;   // as the global block reports it
-    bool seededZR30;        // a stored table that knows this editor for the ZR30
-    bool suppressed;        // "donotShowUpdateTips" = 1
-    int answer;             // to a question, when one is asked: 1 Download, 0 Cancel
-    const char* question;   // start of the question asked, empty for none
+    int model;            // 0 ZR300, 1 ZR30
+    const char* firmware; // as the global block reports it
+    bool seededZR30;      // a stored table that knows this editor for the ZR30
+    bool suppressed;      // "donotShowUpdateTips" = 1
+    int answer;           // to a question, when one is asked: 1 Download, 0 Cancel
+    const char* question; // start of the question asked, empty for none
     bool goesOn;
-    const char* notice;     // the notice shown, empty for none
+    const char* notice; // the notice shown, empty for none
 };
 
 const char* const kFirmwareQuestion = "Orvane firmware has new version";
@@ -78,11 +78,14 @@ INSTANTIATE_TEST_SUITE_P (
     Outcomes, Compatibility,
     ::testing::Values (
         // Editor 1.2.6 supports ZR300 firmware 3.4 only, the newest one.
-        CompatibilityCase{"OlderFirmwareCancelledIsRefused", 0, "3.2", false, false, 0, kFirmwareQuestion, false, kIncompatible},
+        CompatibilityCase{"OlderFirmwareCancelledIsRefused", 0, "3.2", false, false, 0, kFirmwareQuestion, false,
+                          kIncompatible},
         CompatibilityCase{"OlderFirmwareDownloadStopsTheRead", 0, "3.2", false, false, 1, kFirmwareQuestion, false, ""},
-        CompatibilityCase{"OlderFirmwareSuppressedQuestionIsRefused", 0, "3.2", false, true, 1, "", false, kIncompatible},
+        CompatibilityCase{"OlderFirmwareSuppressedQuestionIsRefused", 0, "3.2", false, true, 1, "", false,
+                          kIncompatible},
         CompatibilityCase{"NewestFirmwareGoesOnWithoutQuestion", 0, "3.4", false, false, 0, "", true, ""},
-        CompatibilityCase{"UnreadableFirmwareCountsAsZero", 0, "3.4.1", false, false, 0, kFirmwareQuestion, false, kIncompatible},
+        CompatibilityCase{"UnreadableFirmwareCountsAsZero", 0, "3.4.1", false, false, 0, kFirmwareQuestion, false,
+                          kIncompatible},
         CompatibilityCase{"ZR30WithBuiltInTableIsRefused", 1, "3.4", false, false, 0, "", false, kIncompatible},
         CompatibilityCase{"ZR30WithSeededTableGoesOn", 1, "3.4", true, false, 0, "", true, ""}),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
@@ -124,7 +127,8 @@ TEST_P (EditorShown, StoresTheMarkerAndPlacesTheTipsOverlay)
     EXPECT_FALSE (controller->disconnectedView->isVisible());
     EXPECT_EQ (controller->mainView->getBounds(), controller->getLocalBounds());
     EXPECT_EQ (readSetting (TAG_LICENSE), "126");
-    EXPECT_EQ (controller->tipsView->isVisible() && controller->tipsView->getParentComponent() == controller->mainView.get(),
+    EXPECT_EQ (controller->tipsView->isVisible() &&
+                   controller->tipsView->getParentComponent() == controller->mainView.get(),
                c.tipsShown);
     if (c.tipsShown)
     {

@@ -19,8 +19,8 @@ juce::File runOnDisplay (const juce::File& program, const juce::String& shotName
     const auto shot = shots.getChildFile (shotName);
     shot.deleteFile();
     const auto script = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/app/run_on_xvfb.sh");
-    const auto command = script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " "
-                         + shot.getFullPathName().quoted() + " 4";
+    const auto command = script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " " +
+                         shot.getFullPathName().quoted() + " 4";
     EXPECT_EQ (std::system (command.toRawUTF8()), 0) << command;
     return shot;
 }

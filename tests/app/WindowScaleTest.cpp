@@ -37,21 +37,20 @@ TEST_P (StartScale, ComesFromRate)
         EXPECT_EQ (readSetting (TAG_Rate), c.storedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Values, StartScale,
-    ::testing::Values (RateCase{"FirstStart", nullptr, 1000, 572, 1.0f, nullptr},
-                       RateCase{"Empty", "", 1000, 572, 1.0f, ""},
-                       RateCase{"OneAndAHalf", "1.5", 1500, 858, 1.5f, "1.5"},
-                       RateCase{"LegacyMixedCase", "rATe 1.2", 1200, 686, 1.2f, "1.20"},
-                       RateCase{"LegacyOne", "Rate 1.0", 1000, 572, 1.0f, "1.00"},
-                       RateCase{"LeadingNumberOnly", "1.1x", 1100, 629, 1.1f, "1.1x"},
-                       RateCase{"NotDecimalOnTheLastDigit", "1.15", 1150, 657, 1.15f, "1.15"},
-                       RateCase{"TooSmall", "0.5", 1000, 572, 1.0f, "0.5"},
-                       RateCase{"TooLarge", "2.5", 1000, 572, 1.0f, "2.5"},
-                       RateCase{"Unreadable", "big", 1000, 572, 1.0f, "big"},
-                       RateCase{"NotANumber", "nan", 1000, 572, 1.0f, "nan"},
-                       RateCase{"Negative", "-1.5", 1000, 572, 1.0f, "-1.5"}),
-    [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P (Values, StartScale,
+                          ::testing::Values (RateCase{"FirstStart", nullptr, 1000, 572, 1.0f, nullptr},
+                                             RateCase{"Empty", "", 1000, 572, 1.0f, ""},
+                                             RateCase{"OneAndAHalf", "1.5", 1500, 858, 1.5f, "1.5"},
+                                             RateCase{"LegacyMixedCase", "rATe 1.2", 1200, 686, 1.2f, "1.20"},
+                                             RateCase{"LegacyOne", "Rate 1.0", 1000, 572, 1.0f, "1.00"},
+                                             RateCase{"LeadingNumberOnly", "1.1x", 1100, 629, 1.1f, "1.1x"},
+                                             RateCase{"NotDecimalOnTheLastDigit", "1.15", 1150, 657, 1.15f, "1.15"},
+                                             RateCase{"TooSmall", "0.5", 1000, 572, 1.0f, "0.5"},
+                                             RateCase{"TooLarge", "2.5", 1000, 572, 1.0f, "2.5"},
+                                             RateCase{"Unreadable", "big", 1000, 572, 1.0f, "big"},
+                                             RateCase{"NotANumber", "nan", 1000, 572, 1.0f, "nan"},
+                                             RateCase{"Negative", "-1.5", 1000, 572, 1.0f, "-1.5"}),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (StartScale, UnreadableSettingsFileGivesTheReferenceSize)
 {
@@ -115,7 +114,8 @@ TEST_P (Constrainer, KeepsTheContentAtItsAspectWithinTheLimits)
 
     const auto frame = window.getContentComponentBorder();
     ASSERT_GE (frame.getTop(), 30);
-    constrainer.setBoundsForComponent (&window, frame.addedTo (juce::Rectangle<int> (0, 0, c.requestedWidth, c.requestedHeight)),
+    constrainer.setBoundsForComponent (&window,
+                                       frame.addedTo (juce::Rectangle<int> (0, 0, c.requestedWidth, c.requestedHeight)),
                                        false, false, true, true);
 
     EXPECT_NEAR (content->getWidth(), c.width, 1);

@@ -39,7 +39,8 @@ public:
 
     void initialise (const juce::String& commandLine) override
     {
-        const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-harness/home");
+        const auto home =
+            juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-harness/home");
         home.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
