@@ -1,6 +1,6 @@
 #include "app/ConnectedView.h"
 
-#include "app/Questions.h"
+#include "platform/MessageBoxes.h"
 #include "app/ScreenLayout.h"
 #include "model/SizeDefine.h"
 #include "widgets/Pictures.h"
@@ -44,9 +44,10 @@ void ConnectedView::buttonClicked (juce::Button*)
 {
     const auto ask = [this] (const char* title)
     {
-        return questions::askOkCancel ({juce::translate (title), juce::translate ("Are you sure to continue?"),
-                                        juce::translate ("Continue"), juce::translate ("Cancel")},
-                                       this);
+        const platform::QuestionBox box{juce::MessageBoxIconType::InfoIcon, juce::translate (title),
+                                        juce::translate ("Are you sure to continue?"), juce::translate ("Continue"),
+                                        juce::translate ("Cancel")};
+        return platform::messageBoxes().askModal (box, this) == 1;
     };
     if (!ask ("Update Firmware will delete user preset, are you contine?"))
         return;

@@ -14,6 +14,14 @@ public:
                                             juce::ModalCallbackFunction::create (std::move (onAnswer)));
     }
 
+    int askModal (const QuestionBox& box, juce::Component* associatedComponent) override
+    {
+        return juce::AlertWindow::showOkCancelBox (box.icon, box.title, box.message, box.firstButton, box.secondButton,
+                                                   associatedComponent, nullptr)
+                   ? 1
+                   : 0;
+    }
+
     void notify (const juce::String& text, std::function<void()> onClosed) override
     {
         juce::AlertWindow::showMessageBoxAsync (
@@ -46,6 +54,12 @@ RecordingMessageBoxes::~RecordingMessageBoxes()
 void RecordingMessageBoxes::ask (const QuestionBox& box, juce::Component*, std::function<void (int)> onAnswer)
 {
     asked.push_back ({box, std::move (onAnswer)});
+}
+
+int RecordingMessageBoxes::askModal (const QuestionBox& box, juce::Component*)
+{
+    asked.push_back ({box, {}});
+    return asked.size() <= modalAnswers.size() ? modalAnswers[asked.size() - 1] : 0;
 }
 
 void RecordingMessageBoxes::notify (const juce::String& text, std::function<void()> onClosed)

@@ -1,10 +1,11 @@
 #pragma once
 
-// Message boxes behind a seam, so tests can read the texts and answer the boxes. Boxes never block:
-// a question's answer and a notice's closing arrive through callbacks on the message thread.
+// Message boxes behind a seam, so tests can read the texts and answer the boxes. Boxes do not block,
+// except askModal: a question's answer and a notice's closing arrive through callbacks on the message thread.
 //
 //   platform::messageBoxes().notify (translate ("Load success!"));          // one button "OK"
 //   platform::messageBoxes().ask (box, this, [] (int button) { ... });      // 1 first, 0 second
+//   if (platform::messageBoxes().askModal (box, this) == 1) ...            // waits for the answer
 //
 // Texts are shown as given (callers translate them). Tests install a RecordingMessageBoxes: nothing
 // is shown while it lives; it keeps every question and notice, and the test answers or closes them.
@@ -35,6 +36,10 @@ public:
     virtual void ask (const QuestionBox& box, juce::Component* associatedComponent,
                       std::function<void (int)> onAnswer) = 0;
 
+    /** Shows the box modally and returns 1 for the first button, 0 for the second or a closed box.
+        For the few questions that must be answered before the caller goes on. Message thread only. */
+    virtual int askModal (const QuestionBox& box, juce::Component* associatedComponent) = 0;
+
     /** Shows a notice with an empty title and the one button "OK" (translated) without waiting;
         onClosed, when given, runs once the user has closed it. Call on the message thread. */
     virtual void notify (const juce::String& text, std::function<void()> onClosed = {}) = 0;
@@ -52,7 +57,11 @@ public:
 
     void ask (const QuestionBox& box, juce::Component* associatedComponent,
               std::function<void (int)> onAnswer) override;
+    int askModal (const QuestionBox& box, juce::Component* associatedComponent) override;
     void notify (const juce::String& text, std::function<void()> onClosed) override;
+
+    /** Answers of the modal questions, in order; a question beyond them gets 0. */
+    std::vector<int> modalAnswers;
 
     struct Asked
     {

@@ -4,7 +4,7 @@
 
 #include "app/ConnectedView.h"
 #include "app/DisconnectedView.h"
-#include "app/Questions.h"
+#include "platform/MessageBoxes.h"
 #include "app/TipsView.h"
 #include "app/WebLinks.h"
 #include "platform/Opener.h"
@@ -17,23 +17,16 @@ using juce::Rectangle;
 
 namespace
 {
+/** Answers the modal questions in order and keeps what was asked. */
 struct ScopedQuestionAnswers
 {
-    explicit ScopedQuestionAnswers (std::vector<bool> answersToGive)
-        : answers (std::move (answersToGive))
+    explicit ScopedQuestionAnswers (const std::vector<bool>& answersToGive)
     {
-        questions::setHandlerForTests (
-            [this] (const questions::Question& q)
-            {
-                asked.push_back (q);
-                const auto answer = asked.size() <= answers.size() && answers[asked.size() - 1];
-                return answer;
-            });
+        for (auto answer : answersToGive)
+            boxes.modalAnswers.push_back (answer ? 1 : 0);
     }
-    ~ScopedQuestionAnswers() { questions::setHandlerForTests ({}); }
-
-    std::vector<bool> answers;
-    std::vector<questions::Question> asked;
+    platform::RecordingMessageBoxes boxes;
+    const std::vector<platform::RecordingMessageBoxes::Asked>& asked = boxes.asked;
 };
 
 struct ScopedOpener
@@ -131,13 +124,13 @@ TEST (ConnectedView, UpdateRunsOnlyAfterBothConfirmations)
         EXPECT_EQ (updates, c.updated ? 1 : 0);
         EXPECT_EQ (view.updateButton.isVisible(), c.buttonVisibleAfter);
         ASSERT_FALSE (answers.asked.empty());
-        EXPECT_EQ (answers.asked[0].title, "Update Firmware will delete user preset, are you contine?");
-        EXPECT_EQ (answers.asked[0].message, "Are you sure to continue?");
-        EXPECT_EQ (answers.asked[0].okText, "Continue");
-        EXPECT_EQ (answers.asked[0].cancelText, "Cancel");
+        EXPECT_EQ (answers.asked[0].box.title, "Update Firmware will delete user preset, are you contine?");
+        EXPECT_EQ (answers.asked[0].box.message, "Are you sure to continue?");
+        EXPECT_EQ (answers.asked[0].box.firstButton, "Continue");
+        EXPECT_EQ (answers.asked[0].box.secondButton, "Cancel");
         if (answers.asked.size() > 1)
         {
-            EXPECT_EQ (answers.asked[1].title, "It will delete user preset, are you contine?");
+            EXPECT_EQ (answers.asked[1].box.title, "It will delete user preset, are you contine?");
         }
     }
 }

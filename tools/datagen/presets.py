@@ -78,6 +78,26 @@ PATCHES = [
     ("Retro Stack", "rock"), ("Quiet Street", "clean"), ("Last Call", "lead"),
 ]
 
+# Patches whose names promise a particular effect get it (switched on).
+OVERRIDES = {
+    "Glass House": {"AMP": "Glass Clean"}, "Sparkle Chorus": {"FX3": "Chorus"}, "Jazz Club": {"AMP": "Jazz Clean"},
+    "Clean Tremolo": {"FX3": "Tremolo"}, "Studio Clean": {"AMP": "Studio Clean"}, "Silver Lining": {"AMP": "Silver Clean"},
+    "Warm Room": {"AMP": "Warm Clean", "RVB": "Room"}, "Surf Spring": {"RVB": "Spring", "FX3": "Opto Tremolo"},
+    "Chime Arp": {"AMP": "Chime Clean", "DLY": "Dual Delay"}, "Country Picker": {"FX1": "Squash Comp", "DLY": "Slapback"},
+    "Blue Note": {"AMP": "Blues Combo"}, "Tape Memory": {"DLY": "Tape Echo"}, "Slapback Rock": {"DLY": "Slapback"},
+    "Singing Lead": {"AMP": "Singing Lead"}, "Violin Tone": {"AMP": "Violin Lead", "FX1": "Slow Attack"},
+    "Fusion Run": {"AMP": "Fusion Lead"}, "Echo Lead": {"DLY": "Tape Echo"}, "Modern Metal": {"AMP": "Modern Metal"},
+    "Doom Valley": {"AMP": "Doom Stack"}, "Thrash Riff": {"AMP": "Thrash Stack"}, "Funk Wah": {"FX1": "Auto Wah"},
+    "Quack Attack": {"FX1": "Touch Wah"}, "Envelope Groove": {"FX1": "Envelope Filter"}, "Step Groove": {"FX1": "Step Filter"},
+    "Octave Fury": {"FX2": "Octave Fuzz"}, "Vintage Buzz": {"FX2": "Vintage Fuzz"}, "Gated Buzz": {"FX2": "Gated Fuzz"},
+    "Shimmer Pad": {"RVB": "Shimmer"}, "Reverse Dream": {"DLY": "Reverse Delay"}, "Slow Swell": {"FX1": "Slow Attack"},
+    "Bass Clean": {"AMP": "Bass Clean"}, "Bass Grit": {"AMP": "Bass Drive"}, "Rotary Organ": {"FX3": "Rotary"},
+    "Ring Bells": {"FX3": "Ring Mod"}, "Lo-Fi Radio": {"FX2": "Bit Crusher", "DLY": "Lo-Fi Delay"},
+    "Harmony Lead": {"FX3": "Harmonizer", "AMP": "Lead Stack"}, "Octave Down": {"FX3": "Octaver"},
+    "Pitch Up": {"FX3": "Pitch Shift"}, "Ping Pong": {"DLY": "Ping Pong"}, "Sitar Drone": {"FX2": "Sitar Drive"},
+    "Frozen Lake": {"RVB": "Church"}, "Wah Talk": {"FX1": "Pedal Wah"}, "Pedal Sweep": {"FX1": "Pedal Wah"},
+}
+
 SYNC_TIME = 800  # the "1/4" position of a 1..2000 ms time knob in note-division mode
 
 
@@ -107,8 +127,11 @@ def control_value(rng, control, style, module):
     return max(lo, min(hi, control["Default"] + rng.randint(-jitter, jitter)))
 
 
-def module_choice(rng, entries, style, module):
+def module_choice(rng, entries, style, module, patch_name):
     """(entry, switched on) for one module of a patch."""
+    forced = OVERRIDES.get(patch_name, {}).get(module)
+    if forced:
+        return find(entries, module, forced), True
     if module == "AMP":
         return pick(rng, [e for e in entries["AMP"] if e["category"] == style["AMP"]]), True
     if module == "NR":
@@ -183,7 +206,7 @@ def preset_lines(entries, rng):
     for number, (name, style_name) in enumerate(PATCHES):
         assert len(name) <= 16 and name.isascii(), name
         style = STYLES[style_name]
-        chosen = {m: module_choice(rng, entries, style, m) for m in cat.MODULES}
+        chosen = {m: module_choice(rng, entries, style, m, name) for m in cat.MODULES}
         out.append('    <Preset Name={} ID="{}" volume="{}" delteted="0">'.format(quoteattr(name), number,
                                                                                  rng.randint(60, 80)))
         for module in cat.MODULES:

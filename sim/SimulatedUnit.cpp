@@ -1,0 +1,247 @@
+#include "sim/SimulatedUnit.h"
+
+namespace sim
+{
+using Kind = VirtualMidiPorts::Kind;
+
+SimulatedUnit::SimulatedUnit()
+    : SimulatedUnit (defaultOptions())
+{
+}
+
+SimulatedUnit::SimulatedUnit (Options unitOptions)
+    : options (std::move (unitOptions))
+    , virtualPorts (std::make_shared<VirtualMidiPorts>())
+{
+    virtualPorts->addPort (Kind::output, options.outputName, outputId,
+                           [this] (const juce::MidiMessage& message) { receiveFromEditor (message); });
+    virtualPorts->addPort (Kind::input, options.inputName, inputId);
+    if (!options.plugged)
+        unplug();
+    store[0x500] = {1, (uint8)options.modelIndex};
+    store[0x501] = {1, 0, 1};
+    thread = std::thread ([this] { run(); });
+}
+
+SimulatedUnit::~SimulatedUnit()
+{
+    // The editor may still hold the ports open: from now on they lead nowhere.
+    virtualPorts->setReceiver (outputId, {});
+    unplug();
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        quit = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void SimulatedUnit::plug()
+{
+    setOutputListed (true);
+    setInputListed (true);
+}
+
+void SimulatedUnit::unplug()
+{
+    setOutputListed (false);
+    setInputListed (false);
+}
+
+void SimulatedUnit::setOutputListed (bool listed)
+{
+    virtualPorts->setListed (Kind::output, outputId, listed);
+}
+
+void SimulatedUnit::setInputListed (bool listed)
+{
+    virtualPorts->setListed (Kind::input, inputId, listed);
+}
+
+void SimulatedUnit::setOutputRefusesOpen (bool refuses)
+{
+    virtualPorts->setRefusesOpen (Kind::output, outputId, refuses);
+}
+
+void SimulatedUnit::setInputRefusesOpen (bool refuses)
+{
+    virtualPorts->setRefusesOpen (Kind::input, inputId, refuses);
+}
+
+void SimulatedUnit::setLatencyMs (int milliseconds)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    latency = std::chrono::milliseconds (milliseconds);
+}
+
+void SimulatedUnit::dropNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toDrop = n;
+}
+
+void SimulatedUnit::corruptNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toCorrupt = n;
+}
+
+void SimulatedUnit::setSilent (bool isSilent)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    silent = isSilent;
+}
+
+//==============================================================================
+std::vector<juce::MidiMessage> SimulatedUnit::log() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return received;
+}
+
+void SimulatedUnit::clearLog()
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    received.clear();
+}
+
+bool SimulatedUnit::waitUntilIdle (int timeoutMs)
+{
+    std::unique_lock<std::mutex> guard (lock);
+    return idle.wait_for (guard, std::chrono::milliseconds (timeoutMs), [this] { return idleLocked(); });
+}
+
+void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        if (silent)
+            return;
+        if (toDrop > 0)
+        {
+            --toDrop;
+            return;
+        }
+        // A corrupted copy is built, never assigned: JUCE 7.0.5's move assignment leaks.
+        std::vector<uint8> bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
+        if (toCorrupt > 0 && bytes.size() >= 3)
+        {
+            --toCorrupt;
+            bytes[bytes.size() - 2] ^= 1;
+        }
+        const juce::MidiMessage sent (bytes.data(), (int)bytes.size(), message.getTimeStamp());
+        // Never earlier than what is already queued: the unit's messages keep their order.
+        auto due = Clock::now() + latency;
+        if (!outgoing.empty())
+            due = std::max (due, outgoing.back().due);
+        outgoing.push_back ({due, sent});
+    }
+    wake.notify_all();
+}
+
+void SimulatedUnit::sendFrameToEditor (uint8 command, uint32 address, const juce::Array<uint8>& payload)
+{
+    sendToEditor (MIDIHelper::createFrame (options.modelIndex, command, address, payload, payload.size()));
+}
+
+void SimulatedUnit::setValue (uint32 address, const juce::Array<uint8>& payload)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    store[address] = payload;
+}
+
+std::optional<juce::Array<juce::uint8>> SimulatedUnit::value (uint32 address) const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    const auto found = store.find (address);
+    if (found == store.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void SimulatedUnit::addHandler (Handler handler)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    handlers.push_back (std::move (handler));
+}
+
+//==============================================================================
+void SimulatedUnit::receiveFromEditor (const juce::MidiMessage& message)
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        received.push_back (message);
+        incoming.push_back (message);
+    }
+    wake.notify_all();
+}
+
+void SimulatedUnit::run()
+{
+    std::unique_lock<std::mutex> guard (lock);
+    while (!quit)
+    {
+        if (!incoming.empty())
+        {
+            auto message = std::move (incoming.front());
+            incoming.pop_front();
+            busy = true;
+            guard.unlock();
+            handle (message);
+            guard.lock();
+            busy = false;
+        }
+        else if (!outgoing.empty() && outgoing.front().due <= Clock::now())
+        {
+            auto message = std::move (outgoing.front().message);
+            outgoing.pop_front();
+            busy = true;
+            guard.unlock();
+            virtualPorts->deliver (inputId, message);
+            guard.lock();
+            busy = false;
+        }
+        else
+        {
+            if (idleLocked())
+                idle.notify_all();
+            if (outgoing.empty())
+                wake.wait (guard);
+            else
+                wake.wait_until (guard, outgoing.front().due);
+        }
+    }
+}
+
+void SimulatedUnit::handle (const juce::MidiMessage& message)
+{
+    std::vector<Handler> current;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        current = handlers;
+    }
+    for (auto it = current.rbegin(); it != current.rend(); ++it)
+        if ((*it) (*this, message))
+            return;
+    handleWithStore (message);
+}
+
+void SimulatedUnit::handleWithStore (const juce::MidiMessage& message)
+{
+    if (!MIDIHelper::isParameterFrame (message))
+        return;
+    const auto address = MIDIHelper::addressOf (message);
+    if (MIDIHelper::commandOf (message) == wire::kCommandData)
+    {
+        juce::Array<uint8> payload;
+        for (int n = 1; n <= MIDIHelper::payloadSize (message); ++n)
+            payload.add ((uint8)MIDIHelper::payloadByte (message, n));
+        setValue (address, payload);
+    }
+    else if (MIDIHelper::commandOf (message) == wire::kCommandRead)
+    {
+        if (auto stored = value (address))
+            sendFrameToEditor (wire::kCommandData, address, *stored);
+    }
+}
+} // namespace sim
