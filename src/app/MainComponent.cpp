@@ -109,7 +109,6 @@ MainComponent::~MainComponent()
     if (MIDIManager::midiManager != nullptr)
         MIDIManager::midiManager->listeners.remove (this);
     stopTimer();
-    firmwareChooser.reset();
 
     delete getPresetsThread.get(); // closes without reporting
     getPresetsThread = nullptr;
@@ -227,7 +226,6 @@ void MainComponent::deviceDisconnected()
     }
     // No update is running any more.
     firmwareIdle = true;
-    firmwareChooser.reset();
 
     dropReadWindow();
     deleteReader();

@@ -131,7 +131,6 @@ private:
 
     Waiting waiting = Waiting::nothing;
     int softStateRequestsSent = 0;
-    std::unique_ptr<juce::FileChooser> firmwareChooser;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -107,6 +107,11 @@ struct SyncCase
     bool connectError;
 };
 
+void PrintTo (const SyncCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UpdateButton : public ControllerFixture, public ::testing::WithParamInterface<SyncCase>
 {
 };
@@ -161,6 +166,11 @@ struct UnplugCase
     int softState; // reported before the unplugging; -1 none
     bool editorShown;
 };
+
+void PrintTo (const UnplugCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Unplugging : public ControllerFixture, public ::testing::WithParamInterface<UnplugCase>
 {

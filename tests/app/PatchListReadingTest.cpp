@@ -36,6 +36,11 @@ struct CompatibilityCase
     const char* notice; // the notice shown, empty for none
 };
 
+void PrintTo (const CompatibilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const char* const kFirmwareQuestion = "Orvane firmware has new version";
 const char* const kIncompatible = "The Orvane Editor software version is not compatible with your device. ";
 
@@ -103,6 +108,11 @@ struct FirstRunCase
     bool tipsShown;
     const char* language; // "Language" afterwards, nullptr: left alone
 };
+
+void PrintTo (const FirstRunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EditorShown : public ControllerFixture, public ::testing::WithParamInterface<FirstRunCase>
 {

@@ -17,6 +17,11 @@ struct RateCase
     const char* storedAfter; // nullptr: still not stored
 };
 
+void PrintTo (const RateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StartScale : public ::testing::TestWithParam<RateCase>
 {
 };
@@ -92,6 +97,11 @@ struct ResizeCase
     int requestedWidth, requestedHeight; // of the content
     int width;                           // of the content afterwards
 };
+
+void PrintTo (const ResizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Constrainer : public ::testing::TestWithParam<ResizeCase>
 {
