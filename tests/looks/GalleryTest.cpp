@@ -52,6 +52,8 @@ struct Gallery : juce::Component
         knob.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 40, 9);
         knob.Name = "GAIN";
         knob.pictureSize = 50.0f;
+        knob.lastFrame = 60;
+        knob.setPosRange (0.0, 1.0);
         knob.setValue (70.0);
         addAndMakeVisible (knob);
 
