@@ -511,7 +511,10 @@ bool MainComponent::checkCompatibility()
                 const auto box = downloadQuestion (
                     TRANS ("Orvane firmware has new version, would you want to download the latest Version(") +
                     latest->version + TRANS (")?"));
-                if (platform::messageBoxes().askModal (box, this) == 1)
+                const auto download = platform::messageBoxes().askModal (box, this) == 1;
+                if (!connected)
+                    return false; // unplugged while the question was open
+                if (download)
                 {
                     openUrl (latest->site_page);
                     return false;
@@ -524,7 +527,10 @@ bool MainComponent::checkCompatibility()
             const auto box = downloadQuestion (
                 "Orvane Editor" + TRANS (" has new version, would you want to download the latest Version(") +
                 table->latestSoftVersion() + TRANS (")?"));
-            if (platform::messageBoxes().askModal (box, this) == 1)
+            const auto download = platform::messageBoxes().askModal (box, this) == 1;
+            if (!connected)
+                return false;
+            if (download)
             {
                 openUrl (page);
                 return false;

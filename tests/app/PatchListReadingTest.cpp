@@ -52,7 +52,9 @@ class Compatibility : public ControllerFixture, public ::testing::WithParamInter
 TEST_P (Compatibility, DecidesFromTheReleaseTable)
 {
     const auto& c = GetParam();
+    unit.setSilent (true);
     start();
+    tick(); // connected, still asking
     VersionsManager::instance()->initModel();
     if (c.seededZR30)
         seedZR30Release();
