@@ -53,7 +53,9 @@ public:
         virtual bool hasProgressWindow() const = 0;
         /** Writes the window's progress, current and total. */
         virtual void feedProgressWindow (float progress, int current, int total) = 0;
-        /** Closes the window with threadComplete (true) and forgets it. */
+        /** Closes the window with threadComplete (true) and forgets it. The window may already be
+            gone (a cancel, or 241 dismissing every modal component), so keep it in a
+            juce::WeakReference. */
         virtual void closeProgressWindow() = 0;
         /** The window has closed itself (229, 230): forget it. */
         virtual void forgetProgressWindow() = 0;
