@@ -4,6 +4,7 @@
 #include "device/FirmwareAnswer.h"
 #include "device/FirmwareHelper.h"
 
+#include <cstring>
 #include <map>
 #include <vector>
 
