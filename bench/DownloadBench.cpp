@@ -1,11 +1,11 @@
 // The whole patch-list download (global block, ten IR names, 198 patches, the edit buffer) against
 // the simulated unit with 0 ms and 2 ms reply latency. Reports the wall time of one download and its
 // ratio to the protocol bound: round trips x latency. Above 1 is time spent beyond the unit's own.
+#include "device/MIDIManager.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "sim/DownloadOwner.h"
 #include "sim/SimDownload.h"
-#include "sim/TransferRouting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,6 @@ void FullDownload (benchmark::State& state)
     sim::SimDownload download (unit);
     auto* manager = MIDIManager::installInstance (unit.createBackend(), 0);
     manager->timerCallback();
-    sim::TransferRouting routing (unit, *manager);
     DataManager::instance();
     download.fillFrom (*PresetManager::instance(), 0, 0);
     unit.setLatencyMs (latencyMs);

@@ -7,7 +7,6 @@
 #include "model/PresetRecordConverters.h"
 #include "sim/DownloadOwner.h"
 #include "sim/SimDownload.h"
-#include "sim/TransferRouting.h"
 
 namespace device_test
 {
@@ -79,7 +78,6 @@ protected:
 
     testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
     sim::SimDownload simDownload{unit};
-    sim::TransferRouting routing{unit, *manager};
     sim::DownloadOwner owner;
     std::vector<PatchRecordBytes> expected;
     PatchRecordBytes expectedEditBuffer{};
