@@ -96,6 +96,7 @@ protected:
 
 TEST_F (DownloadReceiver, EditBufferTransferTakesThePatchTheHeadNames)
 {
+    noTimeOuts();
     auto& package = packageFor (0, 0, REQUEST_EDIT_BUFFER);
     EXPECT_EQ (drainSent(), std::vector<Bytes>{bytesOf (MIDIHelper::createRequestMsg (0x20A00, {0, 0}, 2))});
 
@@ -153,6 +154,7 @@ TEST_F (DownloadReceiver, PacketsThatDoNotFitAreDroppedAndTheTimeOutRepeatsTheLa
 
 TEST_F (DownloadReceiver, TailsThatDoNotCloseAnIntactStreamFailThePatch)
 {
+    noTimeOuts();
     struct Case
     {
         const char* name;
@@ -186,6 +188,7 @@ TEST_F (DownloadReceiver, TailsThatDoNotCloseAnIntactStreamFailThePatch)
 
 TEST_F (DownloadReceiver, IRNamesAreTakenOnlyAtTheirOwnStep)
 {
+    noTimeOuts();
     auto& ir = downloadAt (3); // slot 2, code 146
 
     feed (ir, irAnswer (2, {'a', 'b', 'c', 'd', 'e', 0x7E, 0x41, 0}, 0x5A), true);
@@ -211,6 +214,7 @@ TEST_F (DownloadReceiver, IRNamesAreTakenOnlyAtTheirOwnStep)
 
 TEST_F (DownloadReceiver, AGlobalBlockCountsOnlyAtTheFirstStep)
 {
+    noTimeOuts();
     auto& global = downloadAt (150);
     std::array<juce::uint8, kGlobalBlockBytes> data{};
     data[0] = 77;

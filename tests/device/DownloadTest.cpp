@@ -27,6 +27,7 @@ class Download : public DownloadFixture
 
 TEST_F (Download, ReadsTheWholeStateInOrder)
 {
+    noTimeOuts();
     fillUnit();
     std::array<juce::uint8, kGlobalBlockBytes> global{};
     global[0] = 77 + 3; // reference pitch +3
@@ -164,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P (
 
 TEST_F (Download, EachFailedAnswerIsAskedForAgainAtOnce)
 {
+    noTimeOuts();
     simDownload.addFault ({Kind::corrupt, Target::globalBlock, 0, 0, 1000});
     ASSERT_TRUE (runDownload());
     // The first request and three retries, then no more.

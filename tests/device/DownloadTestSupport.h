@@ -26,6 +26,9 @@ protected:
     }
     ~DownloadFixture() override { chunked::timeoutMs = 5000; }
 
+    /** For tests that count the exact traffic: no time-out fires on a slow (sanitizer) build. */
+    static void noTimeOuts() { chunked::timeoutMs = 60000; }
+
     /** The unit holds the shipped patches, each named after its slot, so a patch stored in the
         wrong place or not at all shows. */
     void fillUnit()
