@@ -598,11 +598,11 @@ void MainComponent::dropReadWindow()
 }
 
 //==============================================================================
-// The patch-list reader is not part of this build yet: a read ends at once and says so.
+// The patch-list reader.
 
 bool MainComponent::patchListReaderAvailable()
 {
-    return false;
+    return true;
 }
 
 bool MainComponent::firmwareDriverAvailable()
@@ -612,29 +612,45 @@ bool MainComponent::firmwareDriverAvailable()
 
 bool MainComponent::createReader()
 {
-    reportMissing ("the patch-list reader");
-    showConnectError();
-    if (softState == 0)
-        connectedView->updateButton.setVisible (true);
-    return false;
+    requestPreset = std::make_unique<RequestPreset> (this);
+    return true;
 }
 
 bool MainComponent::hasReader() const
 {
-    return false;
+    return requestPreset != nullptr;
 }
 
-void MainComponent::deleteReader() {}
-void MainComponent::resetReader() {}
-void MainComponent::readerSendData() {}
-void MainComponent::readerStartTimer() {}
+void MainComponent::deleteReader()
+{
+    requestPreset.reset();
+}
+
+void MainComponent::resetReader()
+{
+    requestPreset->stopTimer();
+    requestPreset->step = 0;
+    requestPreset->retryCount = 0;
+    requestPreset->package.reset();
+    requestPreset->progress = 0.0;
+}
+
+void MainComponent::readerSendData()
+{
+    requestPreset->sendData();
+}
+
+void MainComponent::readerStartTimer()
+{
+    requestPreset->startTimer (kReaderTimeoutMs);
+}
 
 int MainComponent::readerStep() const
 {
-    return 0;
+    return requestPreset->step;
 }
 
 double MainComponent::readerProgress() const
 {
-    return 0.0;
+    return requestPreset->progress;
 }

@@ -22,6 +22,7 @@
 #include "app/TipsCloseListener.h"
 #include "app/TipsView.h"
 #include "device/MIDIListener.h"
+#include "device/RequestPreset.h"
 #include "editor/MainView.h"
 #include "widgets/DefaultLookAndFeel.h"
 
@@ -78,6 +79,7 @@ public:
     //==========================================================================
     std::unique_ptr<DefaultLookAndFeel> lookAndFeel;
     std::unique_ptr<MainView> mainView;
+    std::unique_ptr<RequestPreset> requestPreset;
     std::unique_ptr<DisconnectedView> disconnectedView;
     /** The read's progress window; it deletes itself when it ends, and then reads null. */
     juce::WeakReference<OwnerFedProgressWindow> getPresetsThread;
@@ -91,6 +93,7 @@ public:
     /** How long an answer to 0x500 or 0x501 is waited for. Tests shorten it. */
     int answerTimeoutMs = 5000;
     static constexpr int kSoftStateRequests = 3;
+    static constexpr int kReaderTimeoutMs = 5000;
 
     /** Whether the patch-list reader is built into this program. */
     static bool patchListReaderAvailable();

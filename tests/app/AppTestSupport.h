@@ -2,6 +2,7 @@
 
 #include "app/MainComponent.h"
 #include "app/VersionsManager.h"
+#include "device/UploadTestSupport.h"
 #include "device/MIDIHelper.h"
 #include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
@@ -21,6 +22,7 @@ protected:
     explicit ControllerFixture (sim::SimulatedUnit::Options options = sim::SimulatedUnit::defaultOptions())
         : unit (std::move (options))
     {
+        upload_test::ensureDisplay(); // the read's progress window lays itself out on one
         manager = MIDIManager::installInstance (unit.createBackend(), 0);
         ConstVar::getInstance()->modelIndex = unit.modelIndex();
     }
