@@ -5,6 +5,8 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 
+#include "sim/SimDownload.h"
+
 #include <cstdlib>
 
 using app_test::ControllerFixture;
@@ -213,4 +215,50 @@ TEST_F (Reading, ReadErrorsEndTheReadWithTheirMessage)
     settle();
     EXPECT_EQ (noticeTexts(), (juce::StringArray{"Request error!", "Request timeout!", "Device not found!"}));
     EXPECT_EQ (controller->mainView, nullptr);
+}
+
+namespace
+{
+/** The unit's side of the download, reporting the given firmware in its global block. */
+std::unique_ptr<sim::SimDownload> unitOnFirmware (sim::SimulatedUnit& unit, int major, int minor)
+{
+    auto download = std::make_unique<sim::SimDownload> (unit);
+    std::array<juce::uint8, kGlobalBlockBytes> global{};
+    global[6] = (juce::uint8)major;
+    global[7] = (juce::uint8)minor;
+    download->setGlobalBlock (global);
+    return download;
+}
+} // namespace
+
+TEST_F (Reading, PluggedZR300OnFirmware32IsOfferedTheFirmwareThenRefused)
+{
+    const auto download = unitOnFirmware (unit, 3, 2);
+    start();
+    tick();
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return !boxes.notices.empty(); }, 20000));
+    ASSERT_EQ (boxes.asked.size(), 1u); // the firmware question, answered Cancel
+    EXPECT_TRUE (boxes.asked[0].box.message.startsWith ("Orvane firmware has new version"));
+    EXPECT_EQ (noticeTexts(),
+               juce::StringArray ("The Orvane Editor software version is not compatible with your device. "));
+    settle();
+    EXPECT_EQ (controller->mainView, nullptr);
+    EXPECT_EQ (controller->requestPreset, nullptr);
+    EXPECT_EQ (controller->getPresetsThread.get(), nullptr);
+    EXPECT_TRUE (controller->connectedView->isVisible());
+}
+
+TEST_F (Reading, PluggedZR300OnFirmware34ReachesTheEditorScreen)
+{
+    const auto download = unitOnFirmware (unit, 3, 4);
+    writeSetting (TAG_LICENSE, versionString_Normal);
+    start();
+    tick();
+    ASSERT_TRUE (testing_support::pumpUntil (
+        [this] { return controller->mainView != nullptr && controller->mainView->isVisible(); }, 20000));
+    EXPECT_EQ (PresetManager::instance()->firmwareVersion, "3.4");
+    EXPECT_TRUE (boxes.asked.empty());
+    EXPECT_TRUE (boxes.notices.empty());
+    EXPECT_EQ (controller->requestPreset, nullptr);
+    EXPECT_EQ (controller->getPresetsThread.get(), nullptr);
 }

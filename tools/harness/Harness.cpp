@@ -11,6 +11,7 @@
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
+#include "sim/SimDownload.h"
 #include "sim/SimulatedUnit.h"
 
 #include <cstdlib>
@@ -53,6 +54,12 @@ public:
             writeSetting (TAG_SETTINGS_DATA, seededZR30Table());
         }
         unit = std::make_unique<sim::SimulatedUnit> (options);
+        // Firmware 3.4, which this editor supports; the patches are the unit's blank ones.
+        download = std::make_unique<sim::SimDownload> (*unit);
+        std::array<juce::uint8, kGlobalBlockBytes> global{};
+        global[6] = 3;
+        global[7] = 4;
+        download->setGlobalBlock (global);
         MIDIManager::installInstance (unit->createBackend());
 
         LK700Application::initialise (commandLine);
@@ -62,11 +69,13 @@ public:
     {
         LK700Application::shutdown();
         delete MIDIManager::midiManager; // its ports lead to the unit, which goes next
+        download.reset();
         unit.reset();
     }
 
 private:
     std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<sim::SimDownload> download;
 };
 
 START_JUCE_APPLICATION (HarnessApplication)
