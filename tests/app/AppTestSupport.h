@@ -8,6 +8,7 @@
 #include "model/SizeDefine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Opener.h"
+#include "sim/SimDownload.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
 
@@ -15,6 +16,17 @@
 
 namespace app_test
 {
+/** The unit's side of the download, reporting the given firmware in its global block. */
+inline std::unique_ptr<sim::SimDownload> unitOnFirmware (sim::SimulatedUnit& unit, int major, int minor)
+{
+    auto download = std::make_unique<sim::SimDownload> (unit);
+    std::array<juce::uint8, kGlobalBlockBytes> global{};
+    global[6] = (juce::uint8)major;
+    global[7] = (juce::uint8)minor;
+    download->setGlobalBlock (global);
+    return download;
+}
+
 /** The controller on a simulated unit, the watch ticked by hand, the boxes and links recorded. */
 class ControllerFixture : public ::testing::Test
 {

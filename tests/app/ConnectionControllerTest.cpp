@@ -180,6 +180,9 @@ class Unplugging : public ControllerFixture, public ::testing::WithParamInterfac
 TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
 {
     const auto& c = GetParam();
+    const auto download = c.editorShown ? app_test::unitOnFirmware (unit, 3, 4) : nullptr;
+    if (c.editorShown)
+        writeSetting (TAG_LICENSE, versionString_Normal);
     if (c.softState < 0)
         unit.setSilent (true);
     else
@@ -190,11 +193,8 @@ TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
     EXPECT_EQ (controller->softState.load(), c.softState);
     if (c.editorShown)
     {
-        writeSetting (TAG_LICENSE, versionString_Normal);
-        controller->softState = 1;
-        controller->postCommandMessage (CommandIds::progressClosed);
-        settle();
-        ASSERT_NE (controller->mainView, nullptr);
+        ASSERT_TRUE (testing_support::pumpUntil (
+            [this] { return controller->mainView != nullptr && controller->mainView->isVisible(); }, 20000));
     }
 
     unit.unplug();

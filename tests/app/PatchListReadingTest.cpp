@@ -5,8 +5,6 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 
-#include "sim/SimDownload.h"
-
 #include <cstdlib>
 
 using app_test::ControllerFixture;
@@ -217,23 +215,9 @@ TEST_F (Reading, ReadErrorsEndTheReadWithTheirMessage)
     EXPECT_EQ (controller->mainView, nullptr);
 }
 
-namespace
-{
-/** The unit's side of the download, reporting the given firmware in its global block. */
-std::unique_ptr<sim::SimDownload> unitOnFirmware (sim::SimulatedUnit& unit, int major, int minor)
-{
-    auto download = std::make_unique<sim::SimDownload> (unit);
-    std::array<juce::uint8, kGlobalBlockBytes> global{};
-    global[6] = (juce::uint8)major;
-    global[7] = (juce::uint8)minor;
-    download->setGlobalBlock (global);
-    return download;
-}
-} // namespace
-
 TEST_F (Reading, PluggedZR300OnFirmware32IsOfferedTheFirmwareThenRefused)
 {
-    const auto download = unitOnFirmware (unit, 3, 2);
+    const auto download = app_test::unitOnFirmware (unit, 3, 2);
     start();
     tick();
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return !boxes.notices.empty(); }, 20000));
@@ -250,7 +234,7 @@ TEST_F (Reading, PluggedZR300OnFirmware32IsOfferedTheFirmwareThenRefused)
 
 TEST_F (Reading, PluggedZR300OnFirmware34ReachesTheEditorScreen)
 {
-    const auto download = unitOnFirmware (unit, 3, 4);
+    const auto download = app_test::unitOnFirmware (unit, 3, 4);
     writeSetting (TAG_LICENSE, versionString_Normal);
     start();
     tick();
