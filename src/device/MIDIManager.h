@@ -98,6 +98,11 @@ public:
     void sysExSendDeal (const juce::MidiMessage& message);
     /** A parameter frame in which the unit reads a value from the editor. */
     void sysExRequestDeal (const juce::MidiMessage& message);
+    /** Sets the current patch's switch of a module (on from 64) and reports it. */
+    void sysExSendDealModuleState (MODULETYPE module, uint8 value);
+    /** Gives the current patch's module the catalogue's effect of that code, its parameters at their
+        defaults, and reports it; a code the catalogue lacks changes nothing. */
+    void sysExSendDealModuleEffect (MODULETYPE module, int code);
 
     //==========================================================================
     /** Name of the unit's output port as listed; empty means no unit. Message thread. */
