@@ -1,5 +1,5 @@
 #include "DeviceTestSupport.h"
-#include "UploadTestSupport.h"
+#include "sim/HeadlessDisplay.h"
 
 #include "device/ChunkedTransfer.h"
 #include "device/UpdateAllPreset.h"
@@ -57,7 +57,7 @@ protected:
         , library (testing_support::builtDataFolder().getChildFile ("File/preset.xml"))
         , simUpload (unit)
     {
-        upload_test::ensureDisplay();
+        sim::ensureDisplay();
         MIDIManager::dumpTraffic = false;
         tick(); // opens the unit's ports
     }
