@@ -17,7 +17,8 @@ UpdateAllPreset::~UpdateAllPreset()
 {
     stopTimer();
     upload.reset();
-    MIDIManager::instance()->listeners.remove (this);
+    if (auto* manager = MIDIManager::midiManager)
+        manager->listeners.remove (this);
     if (auto* open = window.get())
     {
         open->owner = nullptr;

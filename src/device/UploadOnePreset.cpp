@@ -27,7 +27,8 @@ UploadOnePreset::UploadOnePreset (juce::Component* ownerToTell)
 
 UploadOnePreset::~UploadOnePreset()
 {
-    MIDIManager::instance()->listeners.remove (this);
+    if (auto* manager = MIDIManager::midiManager)
+        manager->listeners.remove (this);
     stopTimer();
 }
 
@@ -170,7 +171,8 @@ void UploadOnePreset::finish (int idForOwner)
 {
     stopTimer();
     phase = 3;
-    MIDIManager::instance()->listeners.remove (this);
+    if (auto* manager = MIDIManager::midiManager)
+        manager->listeners.remove (this);
     if (owner != nullptr)
         owner->postCommandMessage (idForOwner);
 }
