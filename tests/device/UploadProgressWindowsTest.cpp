@@ -61,7 +61,6 @@ template <typename Window> struct Recording : Window
         , shown (logToFill)
     {
     }
-    ~Recording() override { this->stopThread (Window::kStopAllowanceMs); }
     void showOnWindow (double progress, const juce::String& status) override
     {
         shown.add (progress, status);
