@@ -85,7 +85,11 @@ void RequstPresetPerPackage::acceptHead (const juce::MidiMessage& message)
     const auto head = chunked::headOf (message);
     if (type == REQUEST_STORED_PRESET && (head.bank != bank || head.index != index))
     {
-        postCommandMessage (kRequestAgain);
+        // Asked again a few times; a unit that keeps naming another patch fails the patch instead.
+        if (retryCount++ < chunked::kMaxRetries)
+            postCommandMessage (kRequestAgain);
+        else
+            fail();
         return;
     }
     bank = head.bank;
@@ -144,9 +148,21 @@ void RequstPresetPerPackage::judgeTail (const juce::MidiMessage& message)
 
     const bool intact = tail.bank == bank && tail.index == index && tail.number == packetCount && size == totalLength &&
                         chunked::streamIntact (received);
+    if (!intact)
+    {
+        fail();
+        return;
+    }
     finished = true;
     stopTimer();
-    postCommandMessage (intact ? kTailIntact : kTailBroken);
+    postCommandMessage (kTailIntact);
+}
+
+void RequstPresetPerPackage::fail()
+{
+    finished = true;
+    stopTimer();
+    postCommandMessage (kTailBroken);
 }
 
 void RequstPresetPerPackage::handleCommandMessage (int id)

@@ -9,7 +9,8 @@
 //   data n ──▶ accepted when it names this patch and n is the packet expected ── data ack n ──▶
 //   tail   ──▶ packet count and byte sum right: record stored, 389 to the owner; otherwise 390
 //
-// A stored-patch head for another patch asks for the patch again. A packet that does not fit is
+// A stored-patch head for another patch asks for the patch again, three times at most; then the
+// patch fails (390). A packet that does not fit is
 // dropped without an answer; the time-out then repeats the last acknowledgement (phase 0 the head's,
 // phase 1 the last data packet's), up to three times, and then reports 242 and resets. The outcome
 // of a transfer (389 or 390) is reported once; packets after it are ignored.
@@ -66,6 +67,8 @@ private:
     void acceptHead (const juce::MidiMessage& message);
     void acceptData (const juce::MidiMessage& message);
     void judgeTail (const juce::MidiMessage& message);
+    /** Ends the transfer as failed (390). */
+    void fail();
     void storeRecord();
     void storeEditBuffer (const juce::uint8* record, int size);
     void reset();
