@@ -9,37 +9,19 @@
 #include <functional>
 
 using device_test::Bytes;
+using reports_test::block;
+using reports_test::current;
+using reports_test::global;
+using reports_test::library;
 using reports_test::ReportsFixture;
 using Calls = std::vector<std::string>;
 
 namespace
 {
-PresetManager& library()
-{
-    return *PresetManager::instance();
-}
-
-PresetModel& current()
-{
-    return *library().currentPreset;
-}
-
-GlobalParam& global()
-{
-    return library().globalParam;
-}
-
 class ChannelMessages : public ReportsFixture
 {
 protected:
-    ChannelMessages()
-    {
-        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
-        {
-            library().factoryPresets[i]->name = "F" + juce::String (i);
-            library().userPresets[i]->name = "U" + juce::String (i);
-        }
-    }
+    ChannelMessages() { reports_test::nameStoredPatches(); }
 
     Calls control (int controller, int value, int channel = 0) { return feed ({0xB0 | channel, controller, value}); }
 

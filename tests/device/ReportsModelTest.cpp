@@ -11,32 +11,16 @@
 #include <functional>
 
 using device_test::Bytes;
+using reports_test::block;
+using reports_test::current;
+using reports_test::global;
+using reports_test::library;
 using reports_test::report;
 using reports_test::ReportsFixture;
 using Calls = std::vector<std::string>;
 
 namespace
 {
-PresetManager& library()
-{
-    return *PresetManager::instance();
-}
-
-PresetModel& current()
-{
-    return *library().currentPreset;
-}
-
-ControllAndEXPParam& block()
-{
-    return *current().ctrlAndExp;
-}
-
-GlobalParam& global()
-{
-    return library().globalParam;
-}
-
 /** Everything a report may write, as text, to see that a report changed nothing. */
 std::string modelState()
 {
@@ -66,14 +50,7 @@ std::string modelState()
 class ReportModel : public ReportsFixture
 {
 protected:
-    ReportModel()
-    {
-        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
-        {
-            library().factoryPresets[i]->name = "F" + juce::String (i);
-            library().userPresets[i]->name = "U" + juce::String (i);
-        }
-    }
+    ReportModel() { reports_test::nameStoredPatches(); }
 };
 } // namespace
 

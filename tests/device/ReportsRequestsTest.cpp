@@ -7,21 +7,15 @@
 #include "sim/SimReports.h"
 
 using device_test::Bytes;
+using reports_test::block;
+using reports_test::current;
+using reports_test::global;
+using reports_test::library;
 using reports_test::ReportsFixture;
 using reports_test::unitFrame;
 
 namespace
 {
-PresetManager& library()
-{
-    return *PresetManager::instance();
-}
-
-PresetModel& current()
-{
-    return *library().currentPreset;
-}
-
 Bytes data (juce::uint32 address, const Bytes& payload)
 {
     return unitFrame (0x12, address, payload);
