@@ -274,7 +274,7 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
             listeners.call (&MIDIListener::selectPatchChanged);
         return;
     }
-    if (!message.isController())
+    if (!message.isController() || message.getRawDataSize() < 3)
         return;
 
     const int controller = bytes[1];

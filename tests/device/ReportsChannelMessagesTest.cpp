@@ -101,6 +101,13 @@ TEST_F (ChannelMessages, EveryChannelMessageTeachesTheChannelAndKeepsTheSetting)
     EXPECT_EQ (program (120, 9), Calls{});
     EXPECT_EQ (global().learnedMidiChannel, 9);
 
+    // A controller without its value byte does nothing else.
+    const auto volume = current().volume;
+    EXPECT_EQ (feed ({0xB2, 7}), Calls{});
+    EXPECT_EQ (current().volume, volume);
+    EXPECT_EQ (global().learnedMidiChannel, 2);
+    EXPECT_EQ (program (1, 9), Calls{"selectPatchChanged"});
+
     // The editor answers on the learned channel.
     unit.clearLog();
     manager->sendControlMessage (48, 127);
