@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     size_t position = 0;
     while (position < size)
     {
-        const size_t length = juce::jmin ((size_t)data[position++], size - position);
+        const size_t declared = data[position++];
+        const size_t length = juce::jmin (declared, size - position);
         if (length > 0)
         {
             const juce::MidiMessage message (data + position, (int)length);
