@@ -45,8 +45,6 @@ static constexpr int kRecordModules = 9;
 static constexpr int kRecordParams = 15;
 static constexpr int kRecordQuickKnobs = 3;
 static constexpr int kRecordUnitBytes = 32;
-/** The record's offset of the unit byte, where the bytes that older patch files lack begin after. */
-static constexpr int kRecordUnitByteOffset = 408;
 static constexpr uint16_t kRecordUnsetWide = 0xFFFF;
 
 /** One patch as the unit's record carries it, field for field in record order. */
@@ -169,8 +167,9 @@ using PatchRecordBytes = std::array<uint8_t, kPatchRecordSize>;
 PatchRecordBytes encodePatchRecord (const Upload_Preset& record);
 
 /** Reads a record the unit sent; bytes past `size` read as 0. A stored patch takes its CTRL state
-    from byte 24, the edit buffer from byte 408 (the unit keeps the live state there). The deleted
-    byte is not taken from the unit: it reads as 0. */
+    from byte 24, the edit buffer from byte 408 (the unit fills the two records differently). The
+    deleted byte is not taken from the unit: it reads as 0. Wide values are kept whole, the EXP
+    effect index too; the pair 00 FF reads as unset. */
 Upload_Preset decodePatchRecord (const uint8_t* bytes, size_t size, RequestPresetType type);
 
 /** A wide field from a model integer: its low 16 bits (-1 becomes 0xFFFF). */

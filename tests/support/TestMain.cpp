@@ -34,6 +34,10 @@ int main (int argc, char** argv)
 {
     const auto home = makeTemporaryHome();
     setenv ("HOME", home.c_str(), 1);
+    // Components are tested headless. JUCE falls back to display :0 when DISPLAY is empty, so point
+    // it at a display that has no server: a test process never attaches to an X server that another
+    // test (or the desktop) happens to run. Whole-window tests start the editor under xvfb-run.
+    setenv ("DISPLAY", ":4095", 1);
     // Tests run the same whatever the machine's locale says.
     for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
         unsetenv (variable);
