@@ -23,39 +23,41 @@ public:
     void patchNameChanged (uint8 index) override
     {
         auto& library = *PresetManager::instance();
-        sink += library.userPresets[index]->name.length() + library.factoryPresets[index]->name.length();
+        sink +=
+            (unsigned int)(library.userPresets[index]->name.length() + library.factoryPresets[index]->name.length());
     }
     void moduleEffectType (MODULETYPE module, uint8) override { readModule (module); }
     void moduleParamValue (MODULETYPE module, int, int index, int) override
     {
         const auto& params = PresetManager::instance()->currentPreset->effects[module]->params;
         if (index < params.size())
-            sink += (int)params[index]->value;
+            sink += params[index]->value > 0.0f ? 1u : 0u;
         readModule (module);
     }
     void moduleStateChanged (MODULETYPE module, bool) override { readModule (module); }
     void currentAlgorSequence() override { readPatch(); }
-    void irRename (juce::String name, int slot) override { sink += name.length() + slot; }
+    void irRename (juce::String name, int slot) override { sink += (unsigned int)(name.length() + slot); }
     void saveCurrentPreset (uint8 index) override
     {
-        sink += PresetManager::instance()->userPresets[index]->name.length();
+        sink += (unsigned int)PresetManager::instance()->userPresets[index]->name.length();
     }
 
-    int sink = 0;
+    /** Wraps around: only there so that the reads are not optimised away. */
+    unsigned int sink = 0;
 
 private:
     void readModule (int module)
     {
         const auto& slot = *PresetManager::instance()->currentPreset->effects[module];
-        sink += slot.code + slot.effectName.length();
+        sink += (unsigned int)slot.code + (unsigned int)slot.effectName.length();
         for (const auto* param : slot.params)
-            sink += (int)param->value + param->paramID();
+            sink += (unsigned int)param->paramID() + (param->value > 0.0f ? 1u : 0u);
     }
 
     void readPatch()
     {
         auto& patch = *PresetManager::instance()->currentPreset;
-        sink += patch.name.length();
+        sink += (unsigned int)patch.name.length();
         for (int m = 0; m < kNumModules; ++m)
             readModule (m);
     }
