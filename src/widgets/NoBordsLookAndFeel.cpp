@@ -14,6 +14,15 @@ void drawFlatButtonBackground (juce::Graphics& g, juce::Button& button, const ju
     }
 }
 
+juce::Label* styleValueBox (juce::Label* label)
+{
+    label->setColour (juce::Label::outlineColourId, juce::Colour (0x00ffffff));
+    label->setColour (juce::Label::outlineWhenEditingColourId, juce::Colour (0x00ffffff));
+    label->setColour (juce::Label::textColourId, juce::Colours::white);
+    label->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    return label;
+}
+
 void NoBordsLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                                const juce::Colour& backgroundColour, bool, bool)
 {
@@ -140,12 +149,7 @@ juce::Font NoBordsLookAndFeel::getLabelFont (juce::Label&)
 
 juce::Label* NoBordsLookAndFeel::createSliderTextBox (juce::Slider& slider)
 {
-    auto* label = LookAndFeel_V4::createSliderTextBox (slider);
-    label->setColour (juce::Label::outlineColourId, juce::Colour (0x00ffffff));
-    label->setColour (juce::Label::outlineWhenEditingColourId, juce::Colour (0x00ffffff));
-    label->setColour (juce::Label::textColourId, juce::Colours::white);
-    label->setColour (juce::Label::backgroundColourId, juce::Colours::black);
-    return label;
+    return styleValueBox (LookAndFeel_V4::createSliderTextBox (slider));
 }
 
 juce::Button* NoBordsLookAndFeel::createFilenameComponentBrowseButton (const juce::String&)

@@ -6,6 +6,10 @@
     passes; no outline, rounding or shading, the same in every mouse state. The flat looks share it. */
 void drawFlatButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour);
 
+/** Styles a slider's value box as white text on black with no visible outline, at rest or while
+    editing; returns the label. The flat and slider looks share it. */
+juce::Label* styleValueBox (juce::Label* label);
+
 /** The flat general look of pages and dialogs: flat buttons, bare text fields, dark popup menus with
     a gold highlight, outlined combo boxes, white-on-black slider value boxes, a picture browse button
     for file-name choosers, small fonts at the UI scale. It sets no colours itself. */

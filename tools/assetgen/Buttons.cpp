@@ -70,13 +70,6 @@ const PictureRegistrar buttons ([] (std::vector<Picture>& pictures) {
         p.lineTo (0, 1);
         return p;
     }, false);
-    squareButton (pictures, "up", 30, [] {
-        juce::Path p;
-        p.startNewSubPath (0.1f, 0.7f);
-        p.lineTo (0.5f, 0.3f);
-        p.lineTo (0.9f, 0.7f);
-        return p;
-    });
     squareButton (pictures, "previous", 30, [] {
         juce::Path p;
         p.startNewSubPath (0.7f, 0.1f);

@@ -1,0 +1,92 @@
+#pragma once
+
+// The firmware update's state and the unit's side of the dialogue: checks the file, keeps the
+// state, reads every answer of the unit and posts command ids (CommandIds) to its owner, whose
+// FirmwareUpdateDriver sends most of the frames. Everything runs on the message thread; the driver
+// sets `state` before it sends the frame whose answer that state expects.
+//
+//   state  waiting for                         answer -> posted
+//   0      the query reply                     usable: select section 0 (-> 1); 373 / 374 for an
+//                                              edition mismatch, else 241 + 248
+//   1      the select reply                    byte 5 = 7F or a NAK: 241 + 248, else 245
+//   2      the header's ACK                    246; else reset + 241
+//   3      a block's ACK                       246 (next block); else 246 again (same block); after
+//                                              three refusals or time-outs 248 + 241
+//   4      the end of section's ACK            249, or 226 after section 16; else 241 + 248
+//   5      the challenge (07, nibble pairs)    227; a longer one than the buffer, an empty one or
+//                                              anything else 241 + 248
+//   6      the answer's ACK                    228; else 241 + 248
+//   7      nothing (complete)                  any message 240
+//   8      nothing (idle)
+//
+// Every message taken in states 0 to 6 restarts the time-out. Time-outs: state 0 repeats the query
+// three times, then reset + 241; state 3 posts 246 three times, then reset + 241; states 1, 2,
+// 4, 5, 6 post 242 and reset. The driver restarts the time-out when it sends the challenge request.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "device/FirmwareAnswer.h"
+#include "device/FirmwareHelper.h"
+#include "device/MIDIListener.h"
+
+#include <optional>
+
+class FirmwareUpdate : public juce::Component, public juce::Timer, public MIDIListener
+{
+public:
+    using uint8 = juce::uint8;
+
+    static constexpr int kDefaultTimeoutMs = 5000;
+    static constexpr int kMaxRetries = 3;
+    static constexpr int kMaxChallenge = 64;
+    static constexpr int kStateIdle = 8;
+
+    /** Adds itself to MIDIManager's listeners; owner gets the command ids (not owned). */
+    explicit FirmwareUpdate (juce::Component* owner, int timeoutMs = kDefaultTimeoutMs);
+    ~FirmwareUpdate() override;
+
+    /** Checks the file and starts the dialogue. The answer tables must be set first (`answer`);
+        without them nothing is sent and 241 is posted. */
+    void startUpdate (juce::File& file);
+    void handleMessage (const juce::MidiMessage& message) override;
+    void timerCallback() override;
+    /** Back to idle: timer stopped, counters, names and section data cleared. */
+    void reset();
+
+    /** Posts an id to the owner (when it still exists). */
+    void post (int commandId);
+    /** Restarts the time-out. */
+    void restartTimeout() { startTimer (timeoutMs); }
+
+    /** Sends a frame through MIDIManager; false when the ports are not open. */
+    static bool send (const juce::MidiMessage& message, const char* dumpLabel = nullptr);
+
+    juce::uint16 blockSize = 0;
+    double progress = 0;
+    int sectionBlocks[4] = {};
+    int blocksDone = 0;
+    int blockIndex = 0;
+    int sectionId = 0;
+    int state = kStateIdle;
+    juce::String unitName;
+    juce::Component::SafePointer<juce::Component> owner;
+    int blockRetries = 0;
+    int queryRetries = 0;
+    uint8 challenge[kMaxChallenge] = {};
+    uint8 challengeLength = 0;
+    juce::Array<uint8> sectionData[4];
+    FirmwareHeader header;
+    /** The answer tables for this update (FirmwareAnswer::load); reset keeps them. */
+    std::optional<FirmwareAnswer> answer;
+
+private:
+    void handleQueryReply (const juce::MidiMessage& message);
+    bool takeChallenge (const juce::MidiMessage& message);
+    void sendQueryIfOpen();
+    int blocksBefore (int index) const;
+    int totalBlocks() const;
+
+    int timeoutMs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpdate)
+};

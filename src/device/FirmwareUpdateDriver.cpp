@@ -1,0 +1,215 @@
+#include "device/FirmwareUpdateDriver.h"
+
+#include "app/VersionsManager.h"
+#include <juce_cryptography/juce_cryptography.h>
+#include "device/MIDIManager.h"
+#include "model/CommandIds.h"
+#include "platform/MessageBoxes.h"
+
+namespace
+{
+const char* const kNotCompatible = "The firmware file is not compatible with your device.";
+
+/** The newest firmware release's md5 for the connected model, empty when it gives none. */
+juce::String expectedMd5()
+{
+    if (const auto* latest = VersionsManager::instance()->getLatestFirmware())
+        return latest->md5.trim();
+    return {};
+}
+} // namespace
+
+FirmwareUpdateDriver::FirmwareUpdateDriver (Shell& shellToUse, FirmwareUpdate& updateToDrive)
+    : shell (shellToUse)
+    , update (updateToDrive)
+{
+}
+
+void FirmwareUpdateDriver::startUpdate (juce::File& file)
+{
+    const auto md5 = expectedMd5();
+    if (md5.isNotEmpty() && !juce::MD5 (file).toHexString().equalsIgnoreCase (md5))
+    {
+        platform::QuestionBox box;
+        box.message = juce::translate ("The firmware file differs from the published release. Update anyway?");
+        box.firstButton = juce::translate ("Continue");
+        box.secondButton = juce::translate ("Cancel");
+        if (platform::messageBoxes().askModal (box, shell.boxOwner()) != 1)
+        {
+            closeWindowAndShowButton();
+            return;
+        }
+    }
+
+    juce::String problem;
+    auto answer = FirmwareAnswer::load (answerFile, problem);
+    if (!answer)
+    {
+        closeWindowAndShowButton();
+        platform::messageBoxes().notify (
+            juce::translate ("The firmware update cannot start: its answer data file is missing or unreadable.") +
+            "\n" + answerFile.getFullPathName() + "\n(" + problem + ")");
+        return;
+    }
+
+    update.reset();
+    update.answer = std::move (answer);
+    firmwareIdle = false;
+    update.startUpdate (file);
+}
+
+void FirmwareUpdateDriver::closeWindowAndShowButton()
+{
+    shell.closeProgressWindow();
+    if (shell.softState() == 0)
+        shell.showUpdateButton();
+}
+
+void FirmwareUpdateDriver::endWithBox (const juce::String& text)
+{
+    closeWindowAndShowButton();
+    platform::messageBoxes().notify (juce::translate (text));
+}
+
+bool FirmwareUpdateDriver::handleCommand (int id)
+{
+    if (firmwareIdle)
+        return false;
+
+    switch (id)
+    {
+        case CommandIds::firmwareAllSectionsSent:
+            update.state = 5;
+            update.restartTimeout();
+            FirmwareUpdate::send (FirmwareHelper::createChallengeRequestMsg());
+            break;
+        case CommandIds::firmwareChallengeReceived:
+            update.state = 6;
+            if (update.answer && update.challengeLength > 0)
+                FirmwareUpdate::send (FirmwareHelper::createAnswerMsg (
+                    update.answer->answerFor (update.challenge, update.challengeLength), update.answer->constant));
+            break;
+        case CommandIds::firmwareAnswerAccepted:
+            update.stopTimer();
+            update.state = 7;
+            FirmwareUpdate::send (FirmwareHelper::createCompletionMsg());
+            update.post (CommandIds::allDone);
+            break;
+        case CommandIds::progressClosed:
+            shell.forgetProgressWindow();
+            break;
+        case CommandIds::progressCancelled:
+            if (shell.softState() == 0)
+                shell.showUpdateButton();
+            shell.forgetProgressWindow();
+            break;
+        case CommandIds::allDone:
+            firmwareIdle = true;
+            shell.closeProgressWindow();
+            MIDIManager::instance()->sendDataMsg (0x502, {}, 0);
+            platform::messageBoxes().notify (
+                juce::translate ("Firmware update succeed.\nPlease restart your Orvane device!"));
+            break;
+        case CommandIds::error:
+            shell.setConnected (false);
+            if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
+                modal->cancelAllModalComponents();
+            shell.closeProgressWindow();
+            shell.setSoftState (0);
+            shell.showUpdateButton();
+            break;
+        case CommandIds::timeout:
+            endWithBox ("Update timeout!");
+            break;
+        case CommandIds::deviceMissing:
+            endWithBox ("Device not found!");
+            break;
+        case CommandIds::resetProgress:
+            if (shell.hasProgressWindow())
+                shell.feedProgressWindow (0.0f, 0, 0);
+            break;
+        case CommandIds::firmwareSectionSelectAccepted:
+            update.state = 2;
+            update.blockIndex = 0;
+            sendHeaderOfNextSection();
+            break;
+        case CommandIds::nextStep:
+            if (shell.hasProgressWindow())
+                nextStep();
+            break;
+        case 247:
+            sendEndOfSection();
+            break;
+        case CommandIds::resetCounters:
+            update.reset();
+            break;
+        case CommandIds::firmwareSectionEnded:
+            update.state = 1;
+            FirmwareUpdate::send (FirmwareHelper::createSelectMsg (update.sectionId));
+            break;
+        case CommandIds::firmwareFileRefused:
+        case CommandIds::firmwareQJFileForPlainUnit:
+            endWithBox (kNotCompatible);
+            break;
+        case CommandIds::firmwarePlainFileForQJUnit:
+        {
+            platform::QuestionBox box;
+            box.message = juce::translate (kNotCompatible);
+            box.firstButton = juce::translate ("Continue");
+            box.secondButton = juce::translate ("Cancel");
+            // The update has been told to reset (248 follows), so neither answer can resume it.
+            platform::messageBoxes().askModal (box, shell.boxOwner());
+            closeWindowAndShowButton();
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void FirmwareUpdateDriver::sendHeaderOfNextSection()
+{
+    for (auto id = update.sectionId; id != kFirmwareSectionsDone; id = nextFirmwareSectionId (id))
+    {
+        const auto index = firmwareSectionIndex (id);
+        if (update.sectionBlocks[index] > 0)
+        {
+            update.sectionId = id;
+            FirmwareUpdate::send (FirmwareHelper::createHeaderMsg (update.header.sections[index].size,
+                                                                   (unsigned)update.sectionBlocks[index]));
+            return;
+        }
+    }
+    update.sectionId = kFirmwareSectionsDone;
+    update.state = 4;
+    sendEndOfSection();
+}
+
+void FirmwareUpdateDriver::nextStep()
+{
+    int total = 0;
+    for (auto blocks : update.sectionBlocks)
+        total += blocks;
+    shell.feedProgressWindow ((float)update.progress, update.blocksDone, total);
+    update.state = 3;
+
+    const auto index = firmwareSectionIndex (update.sectionId);
+    if (index < 0)
+        return;
+    if (update.blockIndex >= update.sectionBlocks[index])
+    {
+        update.blockIndex = 0;
+        update.sectionId = nextFirmwareSectionId (update.sectionId);
+        update.state = 4;
+        sendEndOfSection();
+        return;
+    }
+    const auto& nibbles = update.sectionData[index];
+    FirmwareUpdate::send (FirmwareHelper::createDataMsg (nibbles, nibbles.size(), update.blockSize, update.blockIndex));
+}
+
+void FirmwareUpdateDriver::sendEndOfSection()
+{
+    FirmwareUpdate::send (FirmwareHelper::createEndOfSectionMsg());
+}

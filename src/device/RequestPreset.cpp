@@ -1,0 +1,231 @@
+#include "device/RequestPreset.h"
+
+#include "device/ChunkedTransfer.h"
+#include "device/MIDIManager.h"
+#include "model/CommandIds.h"
+#include "model/DataManager.h"
+#include "model/PresetManager.h"
+#include "model/SizeDefine.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr juce::uint32 kGlobalBlockAddress = 0x20900;
+constexpr juce::uint32 kIRNameAddress = 0x20700;
+constexpr int kIRNameBytes = 32;
+constexpr int kFirstUserIRCode = 144;
+
+/** The byte sum of bytes 13 to size - 4 against the nibbles at size - 3 and size - 2. */
+bool answerIntact (const juce::MidiMessage& message)
+{
+    const int size = message.getRawDataSize();
+    const int first = chunked::byteAt (message, size - 3);
+    const int second = chunked::byteAt (message, size - 2);
+    const int runLength = juce::jmax (0, size - 3 - wire::kPayloadOffset);
+    const auto sum = runLength > 0 ? chunked::byteSum (message.getRawData() + wire::kPayloadOffset, runLength) : 0;
+    if (MIDIManager::dumpTraffic)
+        std::printf ("%d  %d  %d  checkSum:%d\n", first, second, ((first << 4) + second) & 0xFF, int (sum));
+    return sum == (((first << 4) + second) & 0xFF);
+}
+
+AlgorithmModel* userIREntry (int code)
+{
+    for (auto* entry : DataManager::instance()->getEffectsArray ("CAB"))
+        if (entry->effectCode() == code)
+            return entry;
+    return nullptr;
+}
+} // namespace
+
+RequestPreset::RequestPreset (juce::Component* ownerToReport)
+    : owner (ownerToReport)
+{
+    auto& list = MIDIManager::instance()->listeners;
+    if (!list.contains (this))
+        list.add (this);
+}
+
+RequestPreset::~RequestPreset()
+{
+    MIDIManager::instance()->listeners.remove (this);
+    stopTimer();
+    package.reset();
+}
+
+void RequestPreset::sendData()
+{
+    package.reset();
+    auto* manager = MIDIManager::instance();
+    if (step == kGlobalStep)
+    {
+        manager->sendPrebuilt (MIDIHelper::createRequestMsg (kGlobalBlockAddress), chunked::kRequestLabel);
+    }
+    else if (step < kFirstFactoryStep)
+    {
+        const juce::Array<juce::uint8> slot{juce::uint8 (step - kFirstIRStep)};
+        manager->sendPrebuilt (MIDIHelper::createRequestMsg (kIRNameAddress, slot, 1), chunked::kRequestLabel);
+    }
+    else if (step < kDoneStep)
+    {
+        package = std::make_unique<RequstPresetPerPackage> (this);
+        if (step < kFirstUserStep)
+            package->startRequest (0, step - kFirstFactoryStep, REQUEST_STORED_PRESET);
+        else if (step < kEditBufferStep)
+            package->startRequest (1, step - kFirstUserStep, REQUEST_STORED_PRESET);
+        else
+            package->startRequest (0, 0, REQUEST_EDIT_BUFFER);
+    }
+    else
+    {
+        post (CommandIds::allDone);
+    }
+}
+
+//==============================================================================
+void RequestPreset::handleLargeMessage (const juce::MidiMessage& message)
+{
+    if (!MIDIHelper::isParameterFrame (message) || MIDIHelper::commandOf (message) != wire::kCommandData)
+        return;
+    const auto address = MIDIHelper::addressOf (message);
+    if (address == kGlobalBlockAddress)
+        takeGlobalBlock (message);
+    else if (address == kIRNameAddress)
+        takeIRName (message);
+}
+
+void RequestPreset::takeGlobalBlock (const juce::MidiMessage& message)
+{
+    // Only the first step asks for it; past it a global block restarts nothing.
+    if (step != kGlobalStep)
+        return;
+    restartTimer();
+    if (!answerIntact (message))
+    {
+        retryOrAbandon();
+        return;
+    }
+    retryCount = 0;
+    auto block = decodeGlobalBlockMessage (message.getRawData(), size_t (message.getRawDataSize()));
+    if (MIDIManager::dumpTraffic)
+    {
+        for (int j = 0; j < kGlobalBlockBytes; ++j)
+            std::printf ("%d ", int (chunked::byteAt (message, kGlobalBlockFirstNibble + 2 * j) << 4 |
+                                     chunked::byteAt (message, kGlobalBlockFirstNibble + 2 * j + 1)));
+        std::printf ("\n");
+    }
+    PresetManager::instance()->updateGlobalParamWithStruct (block);
+    step = kFirstIRStep;
+    progress = step / kProgressSteps;
+    stopTimer();
+    post (CommandIds::globalBlockArrived);
+}
+
+void RequestPreset::takeIRName (const juce::MidiMessage& message)
+{
+    // Only the answer for the slot of the current step; a late or repeated one is not this step's.
+    const int slot = step - kFirstIRStep;
+    if (slot < 0 || slot >= kIRSlots || chunked::byteAt (message, wire::kPayloadOffset) != slot)
+        return;
+    restartTimer();
+    if (!answerIntact (message))
+    {
+        retryOrAbandon();
+        return;
+    }
+
+    const int size = message.getRawDataSize();
+    juce::String name;
+    for (int j = 0; j < kIRNameBytes; ++j)
+    {
+        const int first = wire::kPayloadOffset + 1 + 2 * j;
+        const int c = (chunked::byteAt (message, first) << 4 | chunked::byteAt (message, first + 1)) & 0xFF;
+        if (c == 0)
+            break;
+        if (c >= 0x20 && c <= 0x7D)
+            name += juce::String::charToString (juce::juce_wchar (c));
+    }
+    const int checksum = (chunked::byteAt (message, size - 5) << 4) + chunked::byteAt (message, size - 4);
+    if (auto* entry = userIREntry (kFirstUserIRCode + slot))
+    {
+        entry->Name = name;
+        entry->userIRChecksum = checksum;
+    }
+    retryCount = 0;
+    advance();
+}
+
+void RequestPreset::handleCommandMessage (int id)
+{
+    // The package reports only while its step runs; anything else is stale.
+    if (step < kFirstFactoryStep || step >= kDoneStep)
+        return;
+    if (id == CommandIds::presetRecordRead)
+    {
+        retryCount = 0;
+        restartTimer();
+        advance();
+    }
+    else if (id == CommandIds::presetRecordFailed)
+    {
+        retryOrAbandon();
+    }
+}
+
+void RequestPreset::transferProgressed()
+{
+    restartTimer();
+}
+
+void RequestPreset::timerCallback()
+{
+    if (retryCount < chunked::kMaxRetries)
+    {
+        ++retryCount;
+        post (CommandIds::nextStep);
+        return;
+    }
+    abandon();
+}
+
+//==============================================================================
+void RequestPreset::retryOrAbandon()
+{
+    if (retryCount >= chunked::kMaxRetries)
+    {
+        abandon();
+        return;
+    }
+    ++retryCount;
+    restartTimer();
+    progress = step / kProgressSteps;
+    post (CommandIds::nextStep);
+}
+
+void RequestPreset::advance()
+{
+    ++step;
+    progress = step / kProgressSteps;
+    post (CommandIds::nextStep);
+}
+
+void RequestPreset::abandon()
+{
+    stopTimer();
+    post (CommandIds::timeout);
+    step = 0;
+    retryCount = 0;
+    package.reset();
+    progress = 0.0;
+}
+
+void RequestPreset::restartTimer()
+{
+    startTimer (chunked::timeoutMs);
+}
+
+void RequestPreset::post (int id)
+{
+    if (owner != nullptr)
+        owner->postCommandMessage (id);
+}

@@ -1,0 +1,462 @@
+#include "FirmwareTestSupport.h"
+#include "app/VersionsManager.h"
+#include "device/FirmwareUpdateDriver.h"
+#include "model/CommandIds.h"
+#include "model/SizeDefine.h"
+#include "platform/MessageBoxes.h"
+#include "sim/SimFirmware.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+using device_test::Bytes;
+using firmware_test::Image;
+using firmware_test::makeImage;
+using firmware_test::pattern;
+using Stage = sim::SimFirmware::Stage;
+using Fault = sim::SimFirmware::Fault;
+
+namespace
+{
+constexpr int kShortTimeoutMs = 60;
+
+/** The connection controller's part in an update: routes ids to the driver, plays the shell. */
+class Controller : public juce::Component, public FirmwareUpdateDriver::Shell
+{
+public:
+    explicit Controller (int timeoutMs)
+        : update (this, timeoutMs)
+        , driver (*this, update)
+    {
+    }
+
+    void handleCommandMessage (int id) override
+    {
+        ids.push_back (id);
+        driver.handleCommand (id);
+    }
+
+    int softState() const override { return soft; }
+    void setSoftState (int state) override { soft = state; }
+    void setConnected (bool isConnected) override { connected = isConnected; }
+    void showUpdateButton() override { ++updateButtonShown; }
+    bool hasProgressWindow() const override { return window; }
+    void feedProgressWindow (float p, int c, int t) override
+    {
+        progress = p;
+        current = c;
+        total = t;
+    }
+    void closeProgressWindow() override
+    {
+        if (window)
+            ++windowClosed;
+        window = false;
+    }
+    void forgetProgressWindow() override { window = false; }
+    juce::Component* boxOwner() override { return this; }
+
+    bool saw (int id) const { return std::find (ids.begin(), ids.end(), id) != ids.end(); }
+
+    FirmwareUpdate update;
+    FirmwareUpdateDriver driver;
+    std::vector<int> ids;
+    int soft = 0;
+    bool connected = true;
+    int updateButtonShown = 0;
+    bool window = true;
+    int windowClosed = 0;
+    float progress = 0;
+    int current = 0, total = 0;
+};
+
+class FirmwareUpdateTest : public device_test::LinkFixture
+{
+protected:
+    FirmwareUpdateTest()
+    {
+        VersionsManager::instance()->initModel();
+        answer = firmware_test::loadAnswerFixture();
+    }
+
+    /** Installs the unit's update software with a verifier on the test tables. */
+    void installUnit (sim::SimFirmware::Options options = {})
+    {
+        auto tables = answer;
+        if (!options.verifier)
+            options.verifier = [tables] (const std::vector<juce::uint8>& challenge,
+                                         const std::vector<juce::uint8>& nibbles,
+                                         const std::vector<juce::uint8>& constant)
+            {
+                const auto expected = tables.answerFor (challenge.data(), (int)challenge.size());
+                for (size_t i = 0; i < 8; ++i)
+                    if (nibbles[2 * i] != expected[i] >> 4 || nibbles[2 * i + 1] != (expected[i] & 0x0F))
+                        return false;
+                return std::equal (constant.begin(), constant.end(), tables.constant.begin());
+            };
+        firmware = sim::SimFirmware::install (unit, std::move (options));
+    }
+
+    juce::File writeImage (const Image& image)
+    {
+        auto file = testing_support::testHome().getChildFile ("update.bin");
+        file.replaceWithData (image.data(), image.size());
+        return file;
+    }
+
+    /** Starts the update and runs the message loop until the driver has ended it. */
+    void run (Controller& controller, juce::File file)
+    {
+        controller.driver.answerFile = firmware_test::answerFixture();
+        controller.driver.startUpdate (file);
+        ASSERT_TRUE (testing_support::pumpUntil ([&] { return ended (controller); }, 20000));
+        settle();
+        testing_support::pumpFor (3 * kShortTimeoutMs);
+        settle();
+    }
+
+    static bool ended (const Controller& c) { return c.driver.firmwareIdle || !c.window || c.saw (CommandIds::error); }
+
+    std::vector<Bytes> sentWithCommand (int command) const
+    {
+        std::vector<Bytes> found;
+        for (const auto& bytes : sent())
+            if (bytes.size() >= 5 && bytes[1] == 0x7E && bytes[3] == command)
+                found.push_back (bytes);
+        return found;
+    }
+
+    FirmwareAnswer answer;
+    std::shared_ptr<sim::SimFirmware> firmware;
+    platform::RecordingMessageBoxes boxes;
+};
+
+const std::map<int, Image> kSections = {
+    {0, pattern (300, 1)}, {1, pattern (100, 2)}, {2, pattern (1, 3)}, {16, pattern (129, 4)}};
+} // namespace
+
+TEST_F (FirmwareUpdateTest, WholeUpdateReachesTheUnitSectionBySection)
+{
+    installUnit();
+    Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+    run (controller, writeImage (makeImage (kSections)));
+
+    EXPECT_EQ (firmware->sectionOrder(), (std::vector<int>{0, 1, 2, 16}));
+    for (const auto& [id, bytes] : kSections)
+        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    EXPECT_EQ (firmware->refusedBlocks(), 0);
+    EXPECT_TRUE (firmware->rebooted());
+    EXPECT_EQ (unit.value (0x500), device_test::payloadOf ({1, 0}));
+
+    ASSERT_EQ (boxes.notices.size(), 1u);
+    EXPECT_EQ (boxes.notices[0].text, "Firmware update succeed.\nPlease restart your Orvane device!");
+    EXPECT_TRUE (controller.driver.firmwareIdle);
+    EXPECT_EQ (controller.windowClosed, 1);
+    // Two completion frames: one at the accepted answer, one when the update ends.
+    int completions = 0;
+    for (const auto& bytes : sent())
+        completions += bytes == device_test::bytesOf (FirmwareHelper::createCompletionMsg());
+    EXPECT_EQ (completions, 2);
+    // 5 + 2 + 1 + 3 blocks at 64 bytes each; the progress reached all of them.
+    EXPECT_EQ (controller.total, 11);
+    EXPECT_EQ (controller.current, 11);
+    EXPECT_FLOAT_EQ (controller.progress, 1.0f);
+}
+
+TEST_F (FirmwareUpdateTest, SmallBlocksNumberModulo128AndEmptySectionsArePassedOver)
+{
+    sim::SimFirmware::Options options;
+    options.blockSize = 1;
+    installUnit (options);
+    Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+    // Section 0 is empty: its select is answered with the header of section 1.
+    run (controller, writeImage (makeImage ({{1, pattern (200, 7)}, {16, pattern (3, 8)}})));
+
+    ASSERT_TRUE (controller.driver.firmwareIdle);
+    const auto blocks = sentWithCommand (0x04);
+    ASSERT_EQ (blocks.size(), 203u);
+    EXPECT_EQ (blocks[130][4], 2);
+    const auto headers = sentWithCommand (0x02);
+    ASSERT_EQ (headers.size(), 2u);
+    EXPECT_EQ (headers[0], device_test::bytesOf (FirmwareHelper::createHeaderMsg (200, 200)));
+    EXPECT_EQ (headers[1], device_test::bytesOf (FirmwareHelper::createHeaderMsg (3, 3)));
+    // The empty sections 0 and 2 get their select; the header that follows is the next section's.
+    std::vector<int> selects;
+    for (const auto& select : sentWithCommand (0x7F))
+        selects.push_back (select[4]);
+    EXPECT_EQ (selects, (std::vector<int>{0, 2}));
+}
+
+TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (sim::SimFirmware&, sim::SimulatedUnit&)> inject;
+        int endingId;
+        const char* notice; // null: no box
+    };
+    const Case cases[] = {
+        {"silent unit", [] (sim::SimFirmware&, sim::SimulatedUnit& u) { u.setSilent (true); }, CommandIds::error,
+         nullptr},
+        {"malformed query reply",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::query, Fault::malformed); },
+         CommandIds::error, nullptr},
+        {"refused section", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.refuseSection (1); }, CommandIds::error,
+         nullptr},
+        {"NAK to a select", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::select, Fault::nak); },
+         CommandIds::error, nullptr},
+        {"silent after a select",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::select, Fault::silence); },
+         CommandIds::timeout, "Update timeout!"},
+        {"NAK to a header", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::nak); },
+         CommandIds::error, nullptr},
+        {"silent after a header",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::silence); },
+         CommandIds::timeout, "Update timeout!"},
+        {"block refused four times",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::block, Fault::nak, 4); }, CommandIds::error,
+         nullptr},
+        {"block refused, then silence",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&)
+         {
+             f.inject (Stage::block, Fault::nak);
+             f.inject (Stage::block, Fault::silence, 10);
+         },
+         CommandIds::error, nullptr},
+        {"malformed end-of-section ACK",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::endOfSection, Fault::malformed); },
+         CommandIds::error, nullptr},
+        {"silent after the last section",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::silence); },
+         CommandIds::timeout, "Update timeout!"},
+        {"malformed challenge",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::malformed); },
+         CommandIds::error, nullptr},
+        {"answer refused", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::nak); },
+         CommandIds::error, nullptr},
+        {"silent after the answer",
+         [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::silence); },
+         CommandIds::timeout, "Update timeout!"},
+    };
+    const auto file = writeImage (makeImage (kSections));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        unit.setSilent (false);
+        installUnit();
+        c.inject (*firmware, unit);
+        boxes.notices.clear();
+        unit.clearLog();
+        Controller controller (kShortTimeoutMs);
+        run (controller, file);
+
+        EXPECT_TRUE (controller.saw (c.endingId));
+        EXPECT_FALSE (controller.driver.firmwareIdle);
+        EXPECT_EQ (controller.update.state, FirmwareUpdate::kStateIdle);
+        EXPECT_FALSE (controller.window);
+        EXPECT_GE (controller.updateButtonShown, 1);
+        EXPECT_FALSE (firmware->rebooted());
+        ASSERT_EQ (boxes.notices.size(), c.notice != nullptr ? 1u : 0u);
+        if (c.notice != nullptr)
+        {
+            EXPECT_EQ (boxes.notices[0].text, c.notice);
+        }
+        if (c.endingId == CommandIds::error)
+        {
+            EXPECT_FALSE (controller.connected);
+            EXPECT_EQ (controller.soft, 0);
+        }
+    }
+}
+
+TEST_F (FirmwareUpdateTest, RetriesABlockUntilTheUnitTakesIt)
+{
+    installUnit();
+    // Two failures of one block are retried; a third would end the update.
+    firmware->inject (Stage::block, Fault::nak, 1);
+    firmware->inject (Stage::block, Fault::silence, 1);
+    Controller controller (kShortTimeoutMs * 3);
+    run (controller, writeImage (makeImage (kSections)));
+    EXPECT_TRUE (controller.driver.firmwareIdle);
+    EXPECT_EQ (firmware->section (0), kSections.at (0));
+}
+
+TEST_F (FirmwareUpdateTest, FilesThatCannotBeSentSendNothing)
+{
+    installUnit();
+    struct Case
+    {
+        const char* what;
+        Image image;
+        juce::String answerFile;
+        const char* notice;
+    };
+    auto badSum = makeImage (kSections);
+    ++badSum[14];
+    const Case cases[] = {
+        {"checksum", badSum, {}, "The firmware file is not compatible with your device."},
+        {"lower-case name",
+         makeImage (kSections, "orvane"),
+         {},
+         "The firmware file is not compatible with your device."},
+        {"no answer data", makeImage (kSections), "/nonexistent/firmware-answer.xml",
+         "The firmware update cannot start: its answer data file is missing or unreadable."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        boxes.notices.clear();
+        Controller controller (kShortTimeoutMs);
+        auto file = writeImage (c.image);
+        controller.driver.answerFile =
+            c.answerFile.isEmpty() ? firmware_test::answerFixture() : juce::File (c.answerFile);
+        controller.driver.startUpdate (file);
+        ASSERT_TRUE (testing_support::pumpUntil ([&] { return !boxes.notices.empty(); }));
+        settle();
+        EXPECT_TRUE (sent().empty());
+        EXPECT_TRUE (boxes.notices[0].text.startsWith (c.notice));
+        EXPECT_FALSE (controller.window);
+    }
+}
+
+TEST_F (FirmwareUpdateTest, EditionsOfFileAndUnitMustMatch)
+{
+    struct Case
+    {
+        const char* unitName;
+        const char* fileName;
+        int answer; // to the question, when asked
+        bool asked;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"ZR300QJ", "Orvane(QJ)", 0, false, true},
+        {"zr300", "Orvane", 0, false, true},
+        {"ZR300", "Orvane(QJ)", 0, false, false},
+        {"ZR300QJ", "Orvane", 1, true, false}, // "Continue" closes the window as "Cancel" does
+        {"ZR300QJ", "Orvane", 0, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.unitName) + " / " + c.fileName);
+        sim::SimFirmware::Options options;
+        options.productName = c.unitName;
+        installUnit (options);
+        boxes.notices.clear();
+        boxes.asked.clear();
+        boxes.modalAnswers = {c.answer};
+        unit.clearLog();
+        Controller controller (kShortTimeoutMs);
+        run (controller, writeImage (makeImage (kSections, c.fileName)));
+
+        EXPECT_EQ (controller.driver.firmwareIdle, c.completes);
+        EXPECT_EQ (firmware->rebooted(), c.completes);
+        EXPECT_FALSE (controller.window);
+        if (!c.completes)
+        {
+            EXPECT_TRUE (sentWithCommand (0x7F).empty());
+            EXPECT_EQ (controller.update.state, FirmwareUpdate::kStateIdle);
+            EXPECT_EQ (boxes.asked.size(), c.asked ? 1u : 0u);
+            if (!c.asked)
+            {
+                EXPECT_EQ (boxes.notices.at (0).text, "The firmware file is not compatible with your device.");
+            }
+        }
+    }
+}
+
+TEST_F (FirmwareUpdateTest, FileDifferingFromTheReleaseIsSentOnlyAfterConfirmation)
+{
+    installUnit();
+    const auto image = makeImage (kSections);
+    auto* latest = VersionsManager::instance()->getLatestFirmware();
+    ASSERT_NE (latest, nullptr);
+
+    for (const int answerGiven : {0, 1})
+    {
+        SCOPED_TRACE (answerGiven);
+        latest->md5 = "00112233445566778899aabbccddeeff";
+        boxes.modalAnswers = {answerGiven};
+        boxes.asked.clear();
+        unit.clearLog();
+        Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+        run (controller, writeImage (image));
+        EXPECT_EQ (boxes.asked.size(), 1u);
+        EXPECT_EQ (firmware->rebooted(), answerGiven == 1);
+        EXPECT_EQ (sent().empty(), answerGiven == 0);
+        EXPECT_FALSE (controller.window);
+    }
+
+    // The matching md5 asks nothing.
+    latest->md5 = juce::MD5 (image.data(), image.size()).toHexString().toUpperCase();
+    boxes.modalAnswers = {0};
+    boxes.asked.clear();
+    Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+    run (controller, writeImage (image));
+    EXPECT_TRUE (boxes.asked.empty());
+    EXPECT_TRUE (controller.driver.firmwareIdle);
+}
+
+TEST_F (FirmwareUpdateTest, QueryReplyUsabilityAndBoundedChallenge)
+{
+    // Driven directly: the listener operations with hand-made replies.
+    struct Case
+    {
+        const char* what;
+        Bytes reply;
+        int expected;
+    };
+    Bytes named (25, 0);
+    named[0] = 0xF0, named[1] = 0x7E, named[2] = 0x48, named[3] = 0x01;
+    std::memcpy (&named[4], "ZR300", 5);
+    named[22] = 4, named[24] = 0xF7;
+    auto refusedKind = named;
+    refusedKind[3] = 0x02;
+    auto noBlocks = named;
+    noBlocks[22] = 0;
+    const Case cases[] = {
+        {"25 bytes, kind 01", named, CommandIds::firmwareSectionSelectAccepted},
+        {"25 bytes, kind 02", refusedKind, CommandIds::error},
+        {"block size 0", noBlocks, CommandIds::error},
+        {"23 bytes", Bytes (named.begin(), named.begin() + 23), CommandIds::error},
+    };
+    installUnit();
+    unit.setSilent (true);
+    const auto file = writeImage (makeImage (kSections));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+        controller.driver.answerFile = firmware_test::answerFixture();
+        auto f = file;
+        controller.driver.startUpdate (f);
+        ASSERT_EQ (controller.update.state, 0);
+        controller.update.handleMessage (device_test::messageOf (c.reply));
+        if (controller.update.state == 1)
+            controller.update.handleMessage (device_test::messageOf ({0xF0, 0x7E, 0x48, 0x7F, 0, 0, 0xF7}));
+        testing_support::pumpFor (20);
+        EXPECT_TRUE (controller.saw (c.expected));
+    }
+
+    // Challenges: at most the buffer, at least one byte.
+    for (const int length : {1, FirmwareUpdate::kMaxChallenge, FirmwareUpdate::kMaxChallenge + 1, 0})
+    {
+        SCOPED_TRACE (length);
+        Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+        controller.update.state = 5;
+        Bytes challenge{0xF0, 0x7E, 0x48, 0x07};
+        for (int i = 0; i < 2 * length; ++i)
+            challenge.push_back (i & 0x0F);
+        challenge.push_back (0xF7);
+        controller.update.handleMessage (device_test::messageOf (challenge));
+        testing_support::pumpFor (20);
+        const bool fits = length >= 1 && length <= FirmwareUpdate::kMaxChallenge;
+        EXPECT_EQ (controller.saw (CommandIds::firmwareChallengeReceived), fits);
+        EXPECT_EQ (controller.saw (CommandIds::error), !fits);
+        if (fits)
+        {
+            EXPECT_EQ (controller.update.challengeLength, length);
+        }
+        controller.update.reset();
+    }
+}
