@@ -12,6 +12,9 @@ int GlobalParam::*globalIntField (int type);
 static constexpr int kFirstModuleSwitchController = 48; // + MODULETYPE
 static constexpr int kExp1Controller = 13;
 static constexpr int kDrumOnController = 58;
+static constexpr int kDrumPlayController = 59;
+static constexpr int kDrumStyleController = 60;
+static constexpr int kDrumVolumeController = 61;
 static constexpr int kCtrlStateController = 72;
 static constexpr int kScreenLockController = 76;
 /** The unit's reference-pitch byte is the tuner's refPitch plus this. */

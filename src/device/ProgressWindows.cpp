@@ -14,8 +14,8 @@ OwnerFedProgressWindow::OwnerFedProgressWindow (const juce::String& title, bool 
 
 OwnerFedProgressWindow::~OwnerFedProgressWindow()
 {
-    // The worker reads this object's fields: stop it before they go (the framework's destructor
-    // would stop it only after them).
+    // Normally stopped already by threadComplete; the framework's destructor would stop it only
+    // after this object's fields are gone.
     stopThread (kStopAllowanceMs);
 }
 
@@ -57,6 +57,8 @@ void OwnerFedProgressWindow::threadComplete (bool cancelled)
 {
     if (owner != nullptr)
         owner->postCommandMessage (cancelled ? CommandIds::progressCancelled : CommandIds::progressClosed);
+    // The worker ends before any destructor runs: it calls this object's virtual functions.
+    stopThread (kStopAllowanceMs);
     delete this;
 }
 

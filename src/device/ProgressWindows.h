@@ -32,7 +32,8 @@ public:
 
     ~OwnerFedProgressWindow() override;
 
-    /** Posts 230 (cancelled) or 229 to the owner, then deletes this window. Message thread. */
+    /** Posts 230 (cancelled) or 229 to the owner, stops the worker, then deletes this window. The
+        one way to delete a window. Message thread. */
     void threadComplete (bool cancelled) override;
 
     /** The worker: a busy bar and the initial status text until the owner sets `total`, then the
@@ -52,8 +53,7 @@ public:
     static double shownProgress (float value);
 
 protected:
-    /** Hands one pass's values to the framework's window (worker thread). A subclass that
-        overrides it stops the worker in its own destructor. */
+    /** Hands one pass's values to the framework's window (worker thread). */
     virtual void showOnWindow (double progressToShow, const juce::String& status);
 
     /** showsCount: the status text shows "current/total" once the owner feeds the window. */

@@ -4,7 +4,10 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 
+#include "device/ModelFields.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // The decoding tables of what the unit sends: its control and program changes, its reports and its
@@ -58,15 +61,147 @@ constexpr int kIRBlockMinSize = 19;
 constexpr int kUserIRSlots = 10;
 constexpr int kFirstUserIRCode = 144;
 
-/** A name from the payload bytes from `first` on, up to a 0 byte or the end; characters outside
-    0x20-0x7D are skipped. */
-juce::String nameFrom (const Payload& p, int first)
+/** A name from the payload bytes from `first` on, up to the end or, when `stopAtZero`, a 0 byte;
+    characters outside 0x20-0x7D are skipped. */
+juce::String nameFrom (const Payload& p, int first, bool stopAtZero = true)
 {
     juce::String name;
-    for (int n = first; n <= p.size() && p[n] != 0; ++n)
+    for (int n = first; n <= p.size() && !(stopAtZero && p[n] == 0); ++n)
         if (p[n] >= 0x20 && p[n] <= 0x7D)
             name += (juce::juce_wchar)p[n];
     return name;
+}
+
+/** The payload bytes a row reads; a shorter report of it is ignored. The rows handed on whole and
+    the software state (whose short forms mean something) need none. */
+int bytesRead (Param param)
+{
+    switch (param)
+    {
+        case Param::softwareState:
+        case Param::updateEnd:
+        case Param::updateInfo:
+        case Param::irBlock:
+        case Param::storedPatchRead:
+        case Param::globalBlock:
+        case Param::patchPacket:
+        case Param::patchAck:
+            return 0;
+        case Param::globalTempo:
+        case Param::currentPatch:
+        case Param::savePatch:
+        case Param::cabIsolate:
+        case Param::patchUnitBytes:
+        case Param::patchName:
+        case Param::moduleEffect:
+            return 2;
+        case Param::linkSync:
+            return 3;
+        case Param::exp1Target:
+        case Param::exp2Target:
+        case Param::quickKnob:
+        case Param::patchTempo:
+            return 4;
+        case Param::moduleParam:
+            return 5;
+        case Param::chainOrder:
+            return kNumModules;
+        default:
+            return 1;
+    }
+}
+
+/** The global settings that a report writes as one plain int field: the change kind of element k
+    and the operation that reports it. Input and output levels report 0, the others the value. */
+struct GlobalRow
+{
+    Param param;
+    int firstType;
+    std::vector<void (MIDIListener::*) (juce::uint8)> operations;
+    bool reportsZero;
+};
+
+const std::vector<GlobalRow>& globalRows()
+{
+    using L = MIDIListener;
+    static const std::vector<GlobalRow> table = {
+        {Param::inputLevel, GLOBAL_INPUT_LEVEL, {&L::globalInput}, true},
+        {Param::outputs,
+         GLOBAL_UNBALANCED_OUTPUT_LEVEL,
+         {&L::globalOutputUnbal, &L::globalOutputBal, &L::globalOutputMode},
+         true},
+        {Param::footswitches,
+         GLOBAL_FS1_TAP,
+         {&L::globalFS1Tap, &L::globalFS1Hold, &L::globalFS2Tap, &L::globalFS2Hold, &L::globalFS3Tap, &L::globalFS3Hold,
+          &L::globalFS4Tap, &L::globalFS4Hold},
+         false},
+        {Param::footswitchPairs, GLOBAL_FS12, {&L::globalFS1_2, &L::globalFS2_3, &L::globalFS3_4}, false},
+        {Param::externFootswitch,
+         GLOBAL_EXT_FS_LEFT_TAP,
+         {&L::globalExternFSLeftTap, &L::globalExternFSLeftHold, &L::globalExternFSRightTap,
+          &L::globalExternFSRightHold, &L::globalExternFSLeftAndRightTap},
+         false},
+        {Param::looperSync, GLOBAL_LOOPER_SYNC, {&L::globalDreamLooperSync}, false},
+        {Param::nameNumSelect, GLOBAL_NAME_NUMBER_SELECT, {&L::globalNameNumSel}, false},
+        {Param::usbOutGain, GLOBAL_USB_OUTPUT_GAIN, {&L::globalUSBOutGain}, false},
+        {Param::display, GLOBAL_BRIGHTNESS, {&L::globalBrightness, &L::globalContrast, &L::globalMIDI_Channel}, false},
+        {Param::usbAudio, GLOBAL_USB_AUDIO_LEFT, {&L::globalUSBAudioLeft, &L::globalUSBAudioRight}, false},
+        {Param::bankPreselect, GLOBAL_BANK_PRESELECT, {&L::globalBankPreSeleFlagChanged}, false},
+        {Param::exp2Type, GLOBAL_EXP2_TYPE, {&L::globalEXP2ConnectTypeChanged}, false},
+        {Param::usbGain, GLOBAL_USB_GAIN, {&L::globalUSBGain}, false},
+    };
+    return table;
+}
+
+CABIsolate_Type cabIsolateOf (int first, int second)
+{
+    if (first == 0 && second == 0)
+        return CAB_ISOLATE_NONE;
+    if (first == 0 && second == 1)
+        return CAB_ISOLATE_SECOND;
+    if (first == 1 && second == 0)
+        return CAB_ISOLATE_FIRST;
+    if (first == 1 && second == 1)
+        return CAB_ISOLATE_BOTH;
+    return CAB_ISOLATE_NONE;
+}
+
+PresetModel& current()
+{
+    return *PresetManager::instance()->currentPreset;
+}
+
+ControllAndEXPParam& block()
+{
+    return *current().ctrlAndExp;
+}
+
+/** The first catalogue entry of a module with the code; null when there is none. */
+AlgorithmModel* findEntry (const char* module, int code)
+{
+    for (auto* entry : DataManager::instance()->getEffectsArray (module))
+        if (entry->effectCode() == code)
+            return entry;
+    return nullptr;
+}
+
+/** The DefaultValue of the entry's control named `name` (case ignored): the knobs first, then the
+    switches, the text editors, the comboxes and the sliders. None when no control has the name. */
+std::optional<double> defaultValueOf (const AlgorithmModel& entry, const juce::String& name)
+{
+    std::optional<double> found;
+    const auto look = [&name, &found] (const auto& controls)
+    {
+        for (const auto* control : controls)
+            if (!found && control->Name.equalsIgnoreCase (name))
+                found = control->DefaultValue;
+    };
+    look (entry.knobs);
+    look (entry.switches);
+    look (entry.textEditors);
+    look (entry.comboxes);
+    look (entry.sliders);
+    return found;
 }
 
 /** 0x501: the link's sync state, then the unit's current bank and patch number (1-99). */
@@ -90,14 +225,8 @@ void applyUserIRName (MIDIManager& link, const Payload& p, juce::uint32 address,
     if (slot >= kUserIRSlots)
         return logIgnored (address, "IR slot", slot);
     const auto name = rename ? nameFrom (p, 2) : juce::String();
-    for (auto* entry : DataManager::instance()->getEffectsArray (kModuleNames[MODULE_CAB]))
-    {
-        if (entry->effectCode() == kFirstUserIRCode + slot)
-        {
-            entry->Name = name;
-            break;
-        }
-    }
+    if (auto* entry = findEntry (kModuleNames[MODULE_CAB], kFirstUserIRCode + slot))
+        entry->Name = name;
     if (rename)
         link.listeners.call (&MIDIListener::irRename, name, slot);
     else
@@ -105,7 +234,157 @@ void applyUserIRName (MIDIManager& link, const Payload& p, juce::uint32 address,
 }
 } // namespace
 
-void MIDIManager::channelMessageDeal (const juce::MidiMessage&) {}
+//==============================================================================
+namespace
+{
+/** The bank's patch `index` becomes the current patch: the user bank for any bank but 0. */
+bool selectPatch (PresetManager& library, int bank, int index)
+{
+    return library.setCurrentPreset (bank != 0 ? PRESETS_USER : PRESETS_FACTORY, index + 1);
+}
+
+/** The operation named after module m of MODULETYPE order (its place in the interface differs). */
+void (MIDIListener::*moduleSwitchOperation (int module)) (bool)
+{
+    using L = MIDIListener;
+    static constexpr void (L::*operations[kNumModules]) (bool) = {
+        &L::moduleFX1OnOrOff, &L::moduleFX2OnOrOff, &L::moduleAMPOnOrOff, &L::moduleNROnOrOff,  &L::moduleCABOnOrOff,
+        &L::moduleEQOnOrOff,  &L::moduleFX3OnOrOff, &L::moduleDLYOnOrOff, &L::moduleRVBOnOrOff,
+    };
+    return operations[module];
+}
+
+constexpr int kLastPatchIndex = PresetManager::patchesPerBank - 1;
+} // namespace
+
+void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
+{
+    if (message.getRawDataSize() < 2)
+        return;
+    const auto* bytes = message.getRawData();
+    auto& library = *PresetManager::instance();
+    auto& global = library.globalParam;
+    // The unit's channel is learned from every channel message, kept apart from its channel setting.
+    global.learnedMidiChannel = bytes[0] & 0x0F;
+
+    if (message.isProgramChange())
+    {
+        const int program = bytes[1];
+        if (program <= kLastPatchIndex && selectPatch (library, global.currentBank, program))
+            listeners.call (&MIDIListener::selectPatchChanged);
+        return;
+    }
+    if (!message.isController() || message.getRawDataSize() < 3)
+        return;
+
+    const int controller = bytes[1];
+    const int v = bytes[2];
+    const bool on = v >= 64;
+    auto& patch = current();
+    const auto tellSelected = [this] (bool selected)
+    {
+        if (selected)
+            listeners.call (&MIDIListener::selectPatchChanged);
+    };
+
+    if (controller >= kFirstModuleSwitchController && controller < kFirstModuleSwitchController + kNumModules)
+    {
+        const int module = controller - kFirstModuleSwitchController;
+        patch.effects[module]->switchOn = on;
+        listeners.call (moduleSwitchOperation (module), on);
+        return;
+    }
+
+    using L = MIDIListener;
+    switch (controller)
+    {
+        case 0:
+            global.currentBank = v;
+            listeners.call (&L::selectPatchChanged);
+            break;
+        case 7:
+            patch.volume = v;
+            listeners.call (&L::currentVolumeChanged, v);
+            break;
+        case kExp1Controller:
+            patch.ctrlAndExp->exp1 = v < 64;
+            listeners.call (&L::Exp1OnOrOff, v < 64);
+            break;
+        case 16:
+            listeners.call (&L::quickKnob1MSB, (uint8)v);
+            break;
+        case 17:
+            listeners.call (&L::quickKnob1LSB, (uint8)v);
+            break;
+        case 18:
+            listeners.call (&L::quickKnob2MSB, (uint8)v);
+            break;
+        case 19:
+            listeners.call (&L::quickKnob2LSB, (uint8)v);
+            break;
+        case 20:
+            listeners.call (&L::quickKnob3MSB, (uint8)v);
+            break;
+        case 21:
+            listeners.call (&L::quickKnob3LSB, (uint8)v);
+            break;
+        case 22:
+            tellSelected (global.currentBank > 0 && selectPatch (library, global.currentBank - 1, global.currentPatch));
+            break;
+        case 23:
+            tellSelected (global.currentBank <= 0 &&
+                          selectPatch (library, global.currentBank + 1, global.currentPatch));
+            break;
+        case 24:
+            tellSelected (global.currentPatch >= 1 &&
+                          selectPatch (library, global.currentBank, global.currentPatch - 1));
+            break;
+        case 25:
+            tellSelected (global.currentPatch <= kLastPatchIndex - 1 &&
+                          selectPatch (library, global.currentBank, global.currentPatch + 1));
+            break;
+        case 57:
+            listeners.call (&L::tunerOnOrOff, on);
+            break;
+        case kDrumOnController:
+            global.drumOn = on;
+            listeners.call (&L::drumOnOrOff, on);
+            break;
+        case kDrumPlayController:
+            library.drum.playing = on;
+            listeners.call (&L::drumPlayOrStop, on);
+            break;
+        case kDrumStyleController:
+            library.drum.style = v;
+            listeners.call (&L::drumStyle, (uint8)v);
+            break;
+        case kDrumVolumeController:
+            library.drum.volume = v;
+            listeners.call (&L::drumVolume, (uint8)v);
+            break;
+        case kCtrlStateController:
+            patch.ctrlAndExp->ctrlState = on;
+            listeners.call (&L::CTRLOnOrOff, on);
+            break;
+        case 73:
+            global.tempo = v * 128 + global.tempo % 128;
+            listeners.call (&L::tempoMSB, (uint8)v);
+            break;
+        case 74:
+            global.tempo = global.tempo / 128 * 128 + v;
+            listeners.call (&L::tempoLSB, (uint8)v);
+            break;
+        case 75:
+            listeners.call (&L::tapTempo, (uint8)v);
+            break;
+        case kScreenLockController:
+            global.screenLock = on;
+            listeners.call (&L::screenLockOnOrOff, on);
+            break;
+        default:
+            break;
+    }
+}
 
 void MIDIManager::sysExSendDeal (const juce::MidiMessage& message)
 {
@@ -116,8 +395,23 @@ void MIDIManager::sysExSendDeal (const juce::MidiMessage& message)
 
     const Payload p (message);
     const int v = p[1];
+    const int k = match->index;
+    const auto param = match->row->param;
+    if (p.size() < bytesRead (param))
+        return logIgnored (address, "payload bytes", p.size());
 
-    switch (match->row->param)
+    auto& library = *PresetManager::instance();
+    auto& global = library.globalParam;
+    for (const auto& row : globalRows())
+    {
+        if (row.param != param)
+            continue;
+        global.*globalIntField (row.firstType + k) = v;
+        listeners.call (row.operations[(size_t)k], (uint8)(row.reportsZero ? 0 : v));
+        return;
+    }
+
+    switch (param)
     {
         case Param::softwareState:
         {
@@ -180,9 +474,183 @@ void MIDIManager::sysExSendDeal (const juce::MidiMessage& message)
         case Param::irDelete:
             applyUserIRName (*this, p, address, match->row->param == Param::irRename);
             break;
+        // Model rows.
+        case Param::ctrlTarget:
+            block().ctrlTarget[k] = v != 0;
+            listeners.call (&MIDIListener::CTRLValueChanged, (ControllAndEXPParamType)(CTRL_TARGET_FX1 + k), v);
+            break;
+        case Param::ctrlState:
+            block().ctrlState = v >= 64;
+            listeners.call (&MIDIListener::CtrlState, v >= 64);
+            break;
+        case Param::exp1Target:
+        case Param::exp2Target:
+        {
+            const int item = (param == Param::exp1Target ? 0 : 4) + k;
+            auto& target = block().expItems[item];
+            target.moduleID = v;
+            target.effectIndex = v != 0 ? p[2] * 128 + p[3] : 0;
+            target.targetIndex = v != 0 ? p[4] : 0;
+            listeners.call (&MIDIListener::CTRLValueChanged, (ControllAndEXPParamType)(EXP_ITEM1 + item), 0);
+            break;
+        }
+        case Param::exp1Range:
+        case Param::exp2Range:
+        {
+            const bool second = param == Param::exp2Range;
+            auto& item = block().expItems[(second ? 4 : 0) + k / 3];
+            (k % 3 == 0 ? item.minValue : k % 3 == 1 ? item.maxValue : item.curve) = v;
+            const int type = (second ? EXP_ITEM5_MIN : EXP_ITEM1_MIN) + k;
+            listeners.call (&MIDIListener::CTRLValueChanged, (ControllAndEXPParamType)type, v);
+            break;
+        }
+        case Param::exp1Volume:
+        {
+            auto& b = block();
+            (k == 0 ? b.volumeMin : k == 1 ? b.volumeMax : b.volumeCurve) = v;
+            listeners.call (&MIDIListener::CTRLValueChanged, (ControllAndEXPParamType)(EXP1_VOLUME_MIN + k), v);
+            break;
+        }
+        case Param::tunerPitch:
+            library.tuner.refPitch = v - kTunerPitchOffset;
+            listeners.call (&MIDIListener::tunerRefPitch, v);
+            break;
+        case Param::tunerMode:
+            library.tuner.mode = v;
+            listeners.call (&MIDIListener::tunerMode, v);
+            break;
+        case Param::drumOn:
+            global.drumOn = v >= 64;
+            listeners.call (&MIDIListener::DrumScreenState, v >= 64);
+            break;
+        case Param::drumPlay:
+            library.drum.playing = v >= 64;
+            listeners.call (&MIDIListener::drumPlayOrStop, v >= 64);
+            break;
+        case Param::drumStyle:
+            library.drum.style = v;
+            listeners.call (&MIDIListener::drumStyle, (uint8)v);
+            break;
+        case Param::drumVolume:
+            library.drum.volume = v;
+            listeners.call (&MIDIListener::drumVolume, (uint8)v);
+            break;
+        case Param::globalTempo:
+            global.tempo = v * 128 + p[2];
+            listeners.call (&MIDIListener::globalTempo, (uint8)0);
+            break;
+        case Param::quickKnob:
+        {
+            auto& knob = block().quickKnobs[k];
+            knob.target = v;
+            knob.effectCode = p[2] * 128 + p[3];
+            knob.paramIndex = p[4];
+            listeners.call (k == 0   ? &MIDIListener::quickKnob1ValueChanged
+                            : k == 1 ? &MIDIListener::quickKnob2ValueChanged
+                                     : &MIDIListener::quickKnob3ValueChanged);
+            break;
+        }
+        case Param::currentPatch:
+            if (v != PRESETS_FACTORY && v != PRESETS_USER)
+                return logIgnored (address, "bank", v);
+            if (!library.setCurrentPreset ((PresetsType)v, p[2]))
+                return logIgnored (address, "patch number", p[2]);
+            listeners.call (&MIDIListener::selectPatchChanged);
+            break;
+        case Param::patchTempo:
+            current().tempo = p[3] * 128 + p[4];
+            listeners.call (&MIDIListener::presetTempoChanged, current().tempo);
+            break;
+        case Param::ctrlMode:
+            block().ctrlMode = v;
+            listeners.call (&MIDIListener::CTRLValueChanged, CTRL_MODE, v);
+            break;
+        case Param::unitByte:
+            block().unitByte = v;
+            break;
+        case Param::noCab:
+            global.noCab = v != 0;
+            listeners.call (&MIDIListener::globalNoCabState, (uint8)v);
+            break;
+        case Param::chainOrder:
+            for (int m = 0; m < kNumModules; ++m)
+                current().chainOrder[m] = (juce::int16)p[1 + m];
+            listeners.call (&MIDIListener::currentAlgorSequence);
+            break;
+        case Param::cabIsolate:
+        {
+            const auto value = cabIsolateOf (v, p[2]);
+            global.cabIsolate = value;
+            listeners.call (&MIDIListener::globalCABIsolateChanged, value);
+            break;
+        }
+        case Param::patchUnitByte:
+            current().unitBytes[0] = (uint8)v;
+            break;
+        case Param::patchUnitBytes:
+            if (v <= 1)
+                current().unitBytes[1 + v] = (uint8)p[2];
+            break;
+        case Param::patchName:
+        {
+            auto& bank = library.bankOf (v == 0 ? PRESETS_FACTORY : PRESETS_USER);
+            if (p[2] >= bank.size())
+                return logIgnored (address, "patch index", p[2]);
+            bank[p[2]]->name = nameFrom (p, 3, false);
+            listeners.call (&MIDIListener::patchNameChanged, (uint8)p[2]);
+            break;
+        }
+        case Param::moduleSwitch:
+            sysExSendDealModuleState ((MODULETYPE)k, (uint8)v);
+            break;
+        case Param::moduleEffect:
+        {
+            const int code = v * 128 + p[2];
+            if (code != current().effects[k]->code)
+                sysExSendDealModuleEffect ((MODULETYPE)k, code);
+            break;
+        }
+        case Param::moduleParam:
+        {
+            const int code = v * 128 + p[2], index = p[3], value = p[4] * 128 + p[5];
+            auto& slot = *current().effects[k];
+            if (slot.code == code && index < slot.params.size())
+                slot.params[index]->value = (float)value;
+            listeners.call (&MIDIListener::moduleParamValue, (MODULETYPE)k, code, index, value);
+            break;
+        }
         default:
             break;
     }
 }
 
-void MIDIManager::sysExRequestDeal (const juce::MidiMessage&) {}
+void MIDIManager::sysExSendDealModuleState (MODULETYPE module, uint8 value)
+{
+    current().effects[module]->switchOn = value >= 64;
+    listeners.call (&MIDIListener::moduleStateChanged, module, value >= 64);
+}
+
+void MIDIManager::sysExSendDealModuleEffect (MODULETYPE module, int code)
+{
+    const auto* entry = findEntry (kModuleNames[module], code);
+    if (entry == nullptr)
+        return;
+
+    auto& slot = *current().effects[module];
+    slot.type = entry->type;
+    slot.code = code;
+    slot.effectName = entry->Name;
+    slot.params.clear();
+    for (int i = 0; i < entry->paramNames.size(); ++i)
+    {
+        const auto& name = *entry->paramNames[i];
+        const auto value = defaultValueOf (*entry, name);
+        if (!value)
+            continue;
+        auto* param = slot.params.add (new PresetParamModel());
+        param->name = name;
+        param->value = (float)*value;
+        param->getProperties().set (IDENT_PARAM_ID, i);
+    }
+    listeners.call (&MIDIListener::moduleEffectType, module, (uint8)(code & 0xFF));
+}

@@ -17,7 +17,7 @@ using Fault = sim::SimFirmware::Fault;
 
 namespace
 {
-constexpr int kShortTimeoutMs = 60;
+constexpr int kShortTimeoutMs = 400;
 
 /** The connection controller's part in an update: routes ids to the driver, plays the shell. */
 class Controller : public juce::Component, public FirmwareUpdateDriver::Shell

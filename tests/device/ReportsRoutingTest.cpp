@@ -6,6 +6,7 @@
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "sim/SimReports.h"
 
 using device_test::Bytes;
 using reports_test::report;
@@ -187,8 +188,8 @@ TEST_F (ReportRouting, UserIRNamesAreKeptInTheCatalogue)
 
 TEST_F (ReportRouting, ReportsFromTheSimulatedUnitArriveOnTheMessageThread)
 {
-    unit.sendFrameToEditor (wire::kCommandData, 0x20D00, device_test::payloadOf ({1}));
-    unit.sendFrameToEditor (wire::kCommandData, 0x20B00, device_test::payloadOf ({2}));
+    sim::sendReport (unit, 0x20D00, device_test::payloadOf ({1}));
+    sim::sendReport (unit, 0x20B00, device_test::payloadOf ({2}));
     settle();
     EXPECT_EQ (log.calls, (Calls{"presetTransferACK(15)", "loadPresetNext(2)"}));
 }

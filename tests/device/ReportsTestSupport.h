@@ -3,6 +3,7 @@
 #include "DeviceTestSupport.h"
 
 #include "device/MIDIHelper.h"
+#include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
 #include <string>
@@ -26,6 +27,36 @@ inline Bytes unitFrame (int command, juce::uint32 address, const Bytes& payload)
 inline Bytes report (juce::uint32 address, const Bytes& payload)
 {
     return unitFrame (0x12, address, payload);
+}
+
+inline PresetManager& library()
+{
+    return *PresetManager::instance();
+}
+
+inline PresetModel& current()
+{
+    return *library().currentPreset;
+}
+
+inline ControllAndEXPParam& block()
+{
+    return *current().ctrlAndExp;
+}
+
+inline GlobalParam& global()
+{
+    return library().globalParam;
+}
+
+/** Names every stored patch after its bank and index: "F0" ... "F98", "U0" ... "U98". */
+inline void nameStoredPatches()
+{
+    for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+    {
+        library().factoryPresets[i]->name = "F" + juce::String (i);
+        library().userPresets[i]->name = "U" + juce::String (i);
+    }
 }
 
 /** Every listener call a report can cause, as text: "name(arg,arg)"; raw messages as their size. */

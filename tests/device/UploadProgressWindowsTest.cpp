@@ -1,7 +1,7 @@
 #include "device/ProgressWindows.h"
 #include "model/CommandIds.h"
 #include "support/TestSupport.h"
-#include "UploadTestSupport.h"
+#include "sim/HeadlessDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,6 @@ template <typename Window> struct Recording : Window
         , shown (logToFill)
     {
     }
-    ~Recording() override { this->stopThread (Window::kStopAllowanceMs); }
     void showOnWindow (double progress, const juce::String& status) override
     {
         shown.add (progress, status);
@@ -73,7 +72,7 @@ template <typename Window> struct Recording : Window
 class UploadProgressWindows : public ::testing::Test
 {
 protected:
-    UploadProgressWindows() { upload_test::ensureDisplay(); }
+    UploadProgressWindows() { sim::ensureDisplay(); }
 };
 } // namespace
 

@@ -2,10 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace upload_test
+namespace sim
 {
-/** Alert windows lay themselves out on a display; a headless test process has none, so one
-    is made up for the framework's display list. Call on the message thread. */
+/** Alert windows (progress windows, message boxes) lay themselves out on a display; a headless
+    test or benchmark process has none, so one is made up for the framework's display list.
+    Call on the message thread. */
 inline void ensureDisplay()
 {
     auto& displays = const_cast<juce::Displays&> (juce::Desktop::getInstance().getDisplays());
@@ -18,4 +19,4 @@ inline void ensureDisplay()
     display.dpi = 96.0;
     displays.displays.add (display);
 }
-} // namespace upload_test
+} // namespace sim

@@ -1,0 +1,152 @@
+// The unit's reads of the editor's values (parameter frames with command 0x11). Most are answered
+// by the encoder that sends the same value when the user edits it, so the answer follows that
+// encoder's rules (nothing while the link is out of step, nothing for a muted patch). The drum
+// machine's four values and the patch tempo go out directly whenever both ports are open. A read
+// at the global-block address carries the unit's block, which is taken when its byte sum is right.
+// An address without a read row gets no answer.
+
+#include "device/AddressMap.h"
+#include "device/MIDIManager.h"
+#include "device/ModelFields.h"
+#include "model/PresetManager.h"
+
+namespace
+{
+using addressmap::Param;
+using uint8 = juce::uint8;
+using Bytes = juce::Array<uint8>;
+
+/** The sum of the nibbles at 13 to size - 4 against the two sum nibbles before the F7. */
+bool globalBlockSumMatches (const juce::uint8* bytes, int size)
+{
+    if (size < wire::kFrameOverhead + 2)
+        return false;
+    int sum = 0;
+    for (int i = kGlobalBlockFirstNibble; i <= size - 4; ++i)
+        sum += bytes[i];
+    return (sum & 0xFF) == (((bytes[size - 3] << 4) + bytes[size - 2]) & 0xFF);
+}
+
+int wideValue (float value)
+{
+    return juce::jlimit (0, 0x3FFF, (int)value);
+}
+} // namespace
+
+void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
+{
+    const auto match = addressmap::find (MIDIHelper::addressOf (message));
+    if (!match || !match->row->has (addressmap::R))
+        return;
+
+    auto& library = *PresetManager::instance();
+    auto& global = library.globalParam;
+    auto& patch = *library.currentPreset;
+    auto& block = *patch.ctrlAndExp;
+    const int k = match->index;
+    const auto ce = [&block] (int type) { block.valueChanged ((ControllAndEXPParamType)type); };
+    const auto gp = [&global] (int type) { global.valueChanged ((GlobalParamType)type); };
+
+    switch (match->row->param)
+    {
+        case Param::ctrlTarget:
+            return ce (CTRL_TARGET_FX1 + k);
+        case Param::ctrlState:
+            return ce (CTRL_STATE_CC);
+        case Param::exp1Target:
+            return ce (EXP_ITEM1 + k);
+        case Param::exp2Target:
+            return ce (EXP_ITEM5 + k);
+        case Param::exp1Range:
+            return ce (EXP_ITEM1_MIN + k);
+        case Param::exp1Volume:
+            return ce (EXP1_VOLUME_MIN + k);
+        case Param::exp2Range:
+            return ce (EXP_ITEM5_MIN + k);
+        case Param::tunerPitch:
+            return library.tuner.valueChanged (TUNER_REFERENCE_PITCH);
+        case Param::tunerMode:
+            return library.tuner.valueChanged (TUNER_MODE);
+        // The drum machine has no frame of its own that the editor writes: its controllers answer.
+        case Param::drumOn:
+            return sendControlMessage (kDrumOnController, global.drumOn ? 127 : 0);
+        case Param::drumPlay:
+            return sendControlMessage (kDrumPlayController, library.drum.playing ? 127 : 0);
+        case Param::drumStyle:
+            return sendControlMessage (kDrumStyleController, library.drum.style);
+        case Param::drumVolume:
+            return sendControlMessage (kDrumVolumeController, library.drum.volume);
+        case Param::inputLevel:
+            return gp (GLOBAL_INPUT_LEVEL);
+        case Param::outputs:
+            return gp (GLOBAL_UNBALANCED_OUTPUT_LEVEL + k);
+        case Param::globalTempo:
+            return gp (GLOBAL_TEMPO);
+        case Param::footswitches:
+            return gp (GLOBAL_FS1_TAP + k);
+        case Param::footswitchPairs:
+            return gp (GLOBAL_FS12 + k);
+        case Param::quickKnob:
+            return ce (QUICK_KNOB1 + k);
+        case Param::display:
+            return gp (GLOBAL_BRIGHTNESS + k);
+        case Param::patchTempo:
+            return sendDataMsg (match->row->first,
+                                {MIDIHelper::toDataByte (patch.tempo >> 7), MIDIHelper::toDataByte (patch.tempo)}, 2);
+        case Param::ctrlMode:
+            return ce (CTRL_MODE);
+        case Param::unitByte:
+            return ce (CTRL_UNIT);
+        case Param::usbAudio:
+            return gp (GLOBAL_USB_AUDIO_LEFT + k);
+        case Param::noCab:
+            return gp (GLOBAL_NO_CAB);
+        case Param::chainOrder:
+        {
+            Bytes order;
+            for (auto position : patch.chainOrder)
+                order.add ((uint8)position);
+            return patch.valueChanged (CHANGE_CHAIN_ORDER, order);
+        }
+        case Param::globalBlock:
+        {
+            const auto* bytes = message.getRawData();
+            const auto size = message.getRawDataSize();
+            if (!globalBlockSumMatches (bytes, size))
+                return;
+            auto received = decodeGlobalBlockMessage (bytes, (size_t)size);
+            received.firmwareVersion = 0;
+            // The read carries no firmware version: the one the unit reported is kept.
+            const auto firmware = library.firmwareVersion;
+            library.updateGlobalParamWithStruct (received);
+            library.firmwareVersion = firmware;
+            return;
+        }
+        case Param::moduleSwitch:
+        {
+            Bytes on{(uint8)(patch.effects[k]->switchOn ? 1 : 0)};
+            return patch.valueChanged ((PresetParamChangedType)(CHANGE_SWITCH_FX1 + k), on);
+        }
+        case Param::moduleEffect:
+        {
+            const int code = patch.effects[k]->code;
+            Bytes effect{MIDIHelper::toDataByte (code >> 7), MIDIHelper::toDataByte (code)};
+            return patch.valueChanged ((PresetParamChangedType)(CHANGE_EFFECT_FX1 + k), effect);
+        }
+        case Param::moduleParam:
+        {
+            // One frame per parameter, each in the form the unit reports it.
+            const auto& slot = *patch.effects[k];
+            for (int i = 0; i < slot.params.size(); ++i)
+            {
+                const int value = wideValue (slot.params[i]->value);
+                Bytes one{MIDIHelper::toDataByte (slot.code >> 7), MIDIHelper::toDataByte (slot.code),
+                          MIDIHelper::toDataByte (i), (uint8)(value >> 7), (uint8)(value & 0x7F)};
+                patch.valueChanged ((PresetParamChangedType)(CHANGE_PARAM_FX1 + k), one);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
