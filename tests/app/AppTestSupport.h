@@ -2,7 +2,7 @@
 
 #include "app/MainComponent.h"
 #include "app/VersionsManager.h"
-#include "device/UploadTestSupport.h"
+#include "sim/HeadlessDisplay.h"
 #include "device/MIDIHelper.h"
 #include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
@@ -34,7 +34,7 @@ protected:
     explicit ControllerFixture (sim::SimulatedUnit::Options options = sim::SimulatedUnit::defaultOptions())
         : unit (std::move (options))
     {
-        upload_test::ensureDisplay(); // the read's progress window lays itself out on one
+        sim::ensureDisplay(); // the read's progress window lays itself out on one
         manager = MIDIManager::installInstance (unit.createBackend(), 0);
         ConstVar::getInstance()->modelIndex = unit.modelIndex();
     }
