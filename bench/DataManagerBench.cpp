@@ -93,19 +93,3 @@ static void BM_PrivateCopyOfLargestEntry (benchmark::State& state)
     state.counters["copy_bytes"] = (double)bytes;
 }
 BENCHMARK (BM_PrivateCopyOfLargestEntry)->Arg (10)->Arg (20)->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    // The language decision writes the settings file: keep it out of the user's home.
-    char home[] = "/tmp/orvane-bench-home-XXXXXX";
-    if (mkdtemp (home) != nullptr)
-        setenv ("HOME", home, 1);
-
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    juce::DeletedAtShutdown::deleteAll();
-    juce::File (home).deleteRecursively();
-    return 0;
-}

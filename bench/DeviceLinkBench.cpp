@@ -73,12 +73,3 @@ void UnitMessagesToListener (benchmark::State& state)
 }
 BENCHMARK (UnitMessagesToListener)->Arg (100)->Unit (benchmark::kMillisecond);
 } // namespace
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

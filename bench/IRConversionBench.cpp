@@ -70,4 +70,3 @@ static void BM_ConvertTenSecondStereo48k (benchmark::State& state)
 }
 BENCHMARK (BM_ConvertTenSecondStereo48k)->Unit (benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

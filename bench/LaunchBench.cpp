@@ -59,15 +59,3 @@ void LaunchToEditorScreen (benchmark::State& state)
 }
 BENCHMARK (LaunchToEditorScreen)->Unit (benchmark::kMillisecond);
 } // namespace
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    MIDIManager::dumpTraffic = false;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

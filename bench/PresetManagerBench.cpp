@@ -82,14 +82,3 @@ void ResidentMemoryAfterSelections (benchmark::State& state)
 }
 BENCHMARK (ResidentMemoryAfterSelections)->Iterations (1)->Unit (benchmark::kMillisecond);
 } // namespace
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
