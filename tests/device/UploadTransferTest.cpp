@@ -144,7 +144,8 @@ TEST_F (UploadTransfer, RefusalsAndSilenceEndAsTheUnitAnswered)
         {"tail refused", P::tail, 1, false, CommandIds::presetUploadFailed, 1},
         {"head never answered", P::head, 100, true, CommandIds::timeout, 4},
     };
-    chunked::timeoutMs = 100;
+    // Room for a loaded machine: a refused head is sent again at once, long before any time-out.
+    chunked::timeoutMs = 400;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -154,7 +155,7 @@ TEST_F (UploadTransfer, RefusalsAndSilenceEndAsTheUnitAnswered)
         auto upload = std::make_unique<UploadOnePreset> (&owner);
         upload->startUpload (PRESETS_USER, 5, REQUEST_STORED_PRESET, recordOf (5));
         ASSERT_TRUE (pumpUntil ([&] { return !owner.ids.empty(); }));
-        pumpFor (250); // nothing more comes
+        pumpFor (1000); // nothing more comes
         EXPECT_EQ (owner.ids, std::vector<int> ({c.outcome}));
         EXPECT_EQ ((int)payloadsAt (sent(), 0x20C00).size(), c.heads);
         EXPECT_FALSE (manager->listeners.contains (upload.get()));
@@ -231,7 +232,7 @@ TEST_F (UploadTransfer, BulkRunEndsOnceWithItsMessage)
         {"four refusals in a row give the run up", P::tail, 4, false, "Update error!", 0},
         {"a silent unit times out", P::head, 1000, true, "Update timeout!", 0},
     };
-    chunked::timeoutMs = 60;
+    chunked::timeoutMs = 250;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -243,7 +244,7 @@ TEST_F (UploadTransfer, BulkRunEndsOnceWithItsMessage)
         all.library = &library;
         all.startRun();
         ASSERT_TRUE (pumpUntil ([&] { return !boxes.notices.empty(); }, 30000));
-        pumpFor (800); // several watchdog and time-out periods: nothing else may come
+        pumpFor (3300); // several watchdog and time-out periods: nothing else may come
         EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({c.notice}));
         EXPECT_EQ (simUpload.recordsStored() - before, c.patchesStored);
         EXPECT_EQ (owner.count (CommandIds::allDone), 1);
