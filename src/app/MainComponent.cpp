@@ -384,6 +384,11 @@ void MainComponent::resetFactoryDone()
             return;
         resetReader();
     }
+    beginReading();
+}
+
+void MainComponent::beginReading()
+{
     link().scanAndSetMidiDevice();
     if (link().portsOpen())
     {
@@ -412,16 +417,7 @@ void MainComponent::handerRequestPresetMsg (int commandId)
             getPresetsThread = window;
             window->launchThread (juce::Thread::Priority::normal);
             resetReader();
-            link().scanAndSetMidiDevice();
-            if (link().portsOpen())
-            {
-                postCommandMessage (CommandIds::nextStep);
-                readerStartTimer();
-            }
-            else
-            {
-                postCommandMessage (CommandIds::deviceMissing);
-            }
+            beginReading();
             break;
         }
 

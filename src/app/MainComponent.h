@@ -129,6 +129,8 @@ private:
     void resetReader();
     void readerSendData();
     void readerStartTimer();
+    /** Takes the first read step when the unit's ports are open, else reports the missing unit. */
+    void beginReading();
     int readerStep() const;
     double readerProgress() const;
 
