@@ -43,8 +43,10 @@ if compgen -G "fuzz/*.cpp" >/dev/null; then
     corpus=fuzz/corpus/$name
     mkdir -p "$corpus"
     ASAN_OPTIONS=detect_leaks=0 "build-fuzz/bin/fuzz_$name" -runs=0 "$corpus"
+    log=$(mktemp)
     ASAN_OPTIONS=detect_leaks=0 "build-fuzz/bin/fuzz_$name" -max_total_time=20 -rss_limit_mb=2048 \
-      "$(mktemp -d)" "$corpus" >/dev/null 2>&1 || { echo "fuzz_$name found a fault"; exit 1; }
+      -artifact_prefix=build-fuzz/ "$(mktemp -d)" "$corpus" >"$log" 2>&1 ||
+      { grep -v '^INFO\|^#' "$log" | tail -40; echo "fuzz_$name found a fault"; exit 1; }
   done
 fi
 echo "== all tests passed"

@@ -6,6 +6,7 @@
 #include "platform/Opener.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -18,15 +19,18 @@ namespace
 const juce::String kRequestPath = "/software_info/tp5/public/index.php?s=/getAppInfoByVersion/1/" + kEditorVersion;
 
 // Limits of a usable answer, checked before the framework's JSON reader sees the text: that reader
-// recurses once per nesting level and accumulates integer literals in 64 bits without an overflow
-// check. Real answers nest four levels and carry small numbers.
+// recurses once per nesting level, accumulates integer literals in 64 bits and exponents in 32 bits
+// without an overflow check. Real answers nest four levels and carry small numbers.
 constexpr int kMaxAnswerNesting = 32;
 constexpr int kMaxNumberDigits = 18;
+constexpr int kMaxExponentDigits = 4; // a double's exponent never needs more
 
 bool isWithinAnswerLimits (const juce::String& text)
 {
     int depth = 0;
     int digits = 0;
+    bool inExponent = false;
+    juce::juce_wchar previous = 0;
     juce::juce_wchar quote = 0; // the reader takes '...' strings as well as "..."
     for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
@@ -40,8 +44,16 @@ bool isWithinAnswerLimits (const juce::String& text)
             continue;
         }
 
-        digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
-        if (digits > kMaxNumberDigits)
+        const bool isDigit = c >= '0' && c <= '9';
+        const bool previousEndsMantissa = (previous >= '0' && previous <= '9') || previous == '.';
+        if ((c == 'e' || c == 'E') && previousEndsMantissa)
+            inExponent = true;
+        else if (!isDigit && !((c == '+' || c == '-') && (previous == 'e' || previous == 'E')))
+            inExponent = false;
+        previous = c;
+
+        digits = isDigit ? digits + 1 : 0;
+        if (digits > (inExponent ? kMaxExponentDigits : kMaxNumberDigits))
             return false;
 
         if (c == '"' || c == '\'')
@@ -190,8 +202,10 @@ juce::String updateRequestAddress (const juce::String& serviceBase)
 
 juce::String updateAnswerText (const void* bytes, size_t size)
 {
+    // The validity check stops at a zero byte, so a body holding one is refused outright: the rest
+    // would reach the reader unchecked.
     const auto* text = static_cast<const char*> (bytes);
-    if (size == 0 || size > (size_t)std::numeric_limits<int>::max() ||
+    if (size == 0 || size > (size_t)std::numeric_limits<int>::max() || std::memchr (text, 0, size) != nullptr ||
         !juce::CharPointer_UTF8::isValidString (text, (int)size))
         return {};
     return juce::String::fromUTF8 (text, (int)size);

@@ -58,6 +58,10 @@ const AnswerCase answerCases[] = {
     // The framework's reader would recurse or overflow on these; they are refused before it runs.
     {"number longer than any id", R"({"error":0,"data":[{"id":123456789012345678901234567890}]})",
      CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"exponent longer than any double's", R"({"data":[{"debug":1e407777777777}]})", CHECK_UPDATE_NO_ANSWER, 1, 4},
+    {"negative exponent longer than any double's", R"({"data":[{"debug":-2.5E-00000000012}]})", CHECK_UPDATE_NO_ANSWER,
+     1, 4},
+    {"exponent a double can hold", R"({"data":[{"debug":1.5e+300}]})", CHECK_UPDATE_MERGED, 2, 4},
     {"long number inside a text is fine", R"({"data":[{"md5":"123456789012345678901234567890"}]})", CHECK_UPDATE_MERGED,
      2, 4},
     {"brackets hidden behind a single-quoted text",
@@ -94,6 +98,29 @@ TEST (UpdateAnswer, ResultCodesAndTableAfterEachAnswer)
             EXPECT_TRUE (outcome.data.isBool() && !(bool)outcome.data) << c.name;
         }
     }
+}
+
+TEST (UpdateAnswer, BodyBytesBecomeTextOnlyWhenWhollyValid)
+{
+    const struct
+    {
+        const char* name;
+        std::string body;
+        bool accepted;
+    } bodies[] = {
+        {"plain answer", R"({"data":[]})", true},
+        {"UTF-8 text", "{\"name\":\"caf\xc3\xa9\"}", true},
+        {"invalid UTF-8", "{\"name\":\"\xb6\"}", false},
+        // The validity check alone would stop at the zero byte and pass what follows unchecked.
+        {"zero byte before invalid bytes",
+         std::string ("{\"debug\":-\0"
+                      "0\xb6\xb6}",
+                      15),
+         false},
+        {"empty body", "", false},
+    };
+    for (const auto& b : bodies)
+        EXPECT_EQ (updateAnswerText (b.body.data(), b.body.size()).isNotEmpty(), b.accepted) << b.name;
 }
 
 TEST (UpdateAnswer, AnswerFieldsFillTheRecords)
