@@ -37,11 +37,6 @@ BENCHMARK (LaunchToFirstPaintedFrame)->Unit (benchmark::kMillisecond);
 
 void LaunchToEditorScreen (benchmark::State& state)
 {
-    if (!MainComponent::patchListReaderAvailable())
-    {
-        state.SkipWithError ("the patch-list reader is not part of this build");
-        return;
-    }
     sim::SimulatedUnit unit;
     MIDIManager::installInstance (unit.createBackend(), 0);
     for (auto _ : state)

@@ -7,11 +7,10 @@
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "platform/FileChoosers.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Opener.h"
 #include "platform/PreferredLanguage.h"
-
-#include <iostream>
 
 namespace
 {
@@ -56,12 +55,40 @@ platform::QuestionBox downloadQuestion (const juce::String& text)
     box.secondButton = TRANS ("Cancel");
     return box;
 }
-
-void reportMissing (const char* what)
-{
-    std::cerr << "Orvane Editor: " << what << " is not part of this build" << std::endl;
-}
 } // namespace
+
+//==============================================================================
+class MainComponent::FirmwareShell : public FirmwareUpdateDriver::Shell
+{
+public:
+    explicit FirmwareShell (MainComponent& controllerToUse)
+        : controller (controllerToUse)
+    {
+    }
+
+    int softState() const override { return controller.softState.load(); }
+    void setSoftState (int state) override { controller.softState = state; }
+    void setConnected (bool isConnected) override { controller.connected = isConnected; }
+    void showUpdateButton() override { controller.connectedView->updateButton.setVisible (true); }
+    bool hasProgressWindow() const override { return controller.firmwareProgress != nullptr; }
+
+    void feedProgressWindow (float progress, int current, int total) override
+    {
+        if (auto* window = controller.firmwareProgress.get())
+        {
+            window->progress = progress;
+            window->current = current;
+            window->total = total;
+        }
+    }
+
+    void closeProgressWindow() override { controller.closeFirmwareWindow(); }
+    void forgetProgressWindow() override { controller.firmwareProgress = nullptr; }
+    juce::Component* boxOwner() override { return &controller; }
+
+private:
+    MainComponent& controller;
+};
 
 //==============================================================================
 MainComponent::MainComponent (UpdateRequestSettings updateSettings)
@@ -79,7 +106,9 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
     const auto content = contentBoundsForScale (scale.value_or (1.0f));
     setSize (content.getWidth(), content.getHeight());
 
-    // The firmware-update driver joins here once it is part of the build.
+    firmwareUpdate = std::make_unique<FirmwareUpdate> (this);
+    firmwareShell = std::make_unique<FirmwareShell> (*this);
+    firmwareDriver = std::make_unique<FirmwareUpdateDriver> (*firmwareShell, *firmwareUpdate);
 
     tipsView = std::make_unique<DemoVersionTip>();
 
@@ -113,6 +142,9 @@ MainComponent::~MainComponent()
     delete getPresetsThread.get(); // closes without reporting
     getPresetsThread = nullptr;
     deleteReader();
+    delete firmwareProgress.get();
+    firmwareDriver.reset();
+    firmwareUpdate.reset(); // leaves the listener list itself
 
     mainView.reset();
     connectedView.reset();
@@ -225,7 +257,10 @@ void MainComponent::deviceDisconnected()
         mainView->setVisible (false); // the tips overlay lies on it and goes with it
     }
     // No update is running any more.
-    firmwareIdle = true;
+    delete firmwareProgress.get(); // closes without reporting
+    firmwareProgress = nullptr;
+    firmwareUpdate->reset();
+    firmwareDriver->firmwareIdle = true;
 
     dropReadWindow();
     deleteReader();
@@ -331,24 +366,57 @@ void MainComponent::handleCommandMessage (int commandId)
 void MainComponent::chooseFirmware()
 {
     connectedView->updateButton.setVisible (false);
-    if (!firmwareDriverAvailable())
+    platform::fileChoosers().chooseFileToOpen (
+        {{}, juce::File::getSpecialLocation (juce::File::userHomeDirectory), "*.bin"},
+        [safe = juce::Component::SafePointer<MainComponent> (this)] (const juce::File& file)
+        {
+            if (safe != nullptr)
+                safe->firmwareFileChosen (file);
+        });
+}
+
+void MainComponent::firmwareFileChosen (const juce::File& file)
+{
+    if (!connected)
+        return; // unplugged while the chooser was open
+    if (file == juce::File())
     {
-        reportMissing ("the firmware update");
-        showConnectError();
         if (softState == 0)
             connectedView->updateButton.setVisible (true);
         return;
+    }
+
+    delete firmwareProgress.get();
+    auto* window = new DemoBackgroundThread (this);
+    firmwareProgress = window;
+    window->launchThread (juce::Thread::Priority::normal);
+    auto chosen = file;
+    firmwareDriver->startUpdate (chosen);
+}
+
+void MainComponent::closeFirmwareWindow()
+{
+    if (auto* window = firmwareProgress.get())
+    {
+        firmwareProgress = nullptr;
+        window->threadComplete (true);
     }
 }
 
 void MainComponent::handerUpdateFirmwareMsg (int commandId)
 {
-    // Without the firmware driver the only work here is a read that runs while the unit is not
-    // in normal mode (a factory reset reported in update mode): it still ends.
+    if (firmwareDriver->handleCommand (commandId))
+        return;
+
+    // No update runs: the ids of a patch-list read that runs while the unit is not in normal mode
+    // (a factory reset reported in update mode), and the end of a finished update's window.
     switch (commandId)
     {
-        case CommandIds::progressClosed:
         case CommandIds::progressCancelled:
+            deleteReader();
+            firmwareProgress = nullptr;
+            break;
+        case CommandIds::progressClosed:
         case CommandIds::allDone:
         case CommandIds::error:
         case CommandIds::timeout:
@@ -595,16 +663,6 @@ void MainComponent::dropReadWindow()
 
 //==============================================================================
 // The patch-list reader.
-
-bool MainComponent::patchListReaderAvailable()
-{
-    return true;
-}
-
-bool MainComponent::firmwareDriverAvailable()
-{
-    return false;
-}
 
 bool MainComponent::createReader()
 {

@@ -9,6 +9,7 @@
 //          update button --> 0x501 sent --synced--> firmware file chosen (251) --> firmware update
 //   asking --state 1--> reading (250): the patch list behind a progress window, the compatibility
 //          check after the global block (372), then the editor screen (240, 229)
+//   firmware update: the driver (FirmwareUpdateDriver) takes every id while it runs, until 240
 //   any state --deviceDisconnected--> unplugged: transfers and windows dropped, boxes dismissed
 //   editing --factory reset started (368) / done (369)--> reading again
 //
@@ -21,7 +22,10 @@
 #include "app/GetPresetsThread.h"
 #include "app/TipsCloseListener.h"
 #include "app/TipsView.h"
+#include "device/FirmwareUpdate.h"
+#include "device/FirmwareUpdateDriver.h"
 #include "device/MIDIListener.h"
+#include "device/ProgressWindows.h"
 #include "device/RequestPreset.h"
 #include "editor/MainView.h"
 #include "widgets/DefaultLookAndFeel.h"
@@ -83,7 +87,15 @@ public:
     std::unique_ptr<DisconnectedView> disconnectedView;
     /** The read's progress window; it deletes itself when it ends, and then reads null. */
     juce::WeakReference<OwnerFedProgressWindow> getPresetsThread;
-    bool firmwareIdle = true;
+    std::unique_ptr<FirmwareUpdate> firmwareUpdate;
+    /** What the firmware driver reaches of this controller. */
+    class FirmwareShell;
+    std::unique_ptr<FirmwareShell> firmwareShell;
+    std::unique_ptr<FirmwareUpdateDriver> firmwareDriver;
+    /** The firmware update's progress window, as getPresetsThread. */
+    juce::WeakReference<DemoBackgroundThread> firmwareProgress;
+    /** True while no firmware update runs. */
+    bool firmwareIdle() const { return firmwareDriver->firmwareIdle; }
     bool connected = false;
     std::atomic<int> softState{-1};
     std::unique_ptr<ConnectedView> connectedView;
@@ -94,11 +106,6 @@ public:
     int answerTimeoutMs = 5000;
     static constexpr int kSoftStateRequests = 3;
     static constexpr int kReaderTimeoutMs = 5000;
-
-    /** Whether the patch-list reader is built into this program. */
-    static bool patchListReaderAvailable();
-    /** Whether the firmware-update driver is built into this program. */
-    static bool firmwareDriverAvailable();
 
 private:
     enum class Waiting
@@ -114,6 +121,8 @@ private:
     void showNotice (const juce::String& text);
     void onUpdatePressed();
     void chooseFirmware();
+    void firmwareFileChosen (const juce::File& file);
+    void closeFirmwareWindow();
     void resetFactoryStarted();
     void resetFactoryDone();
     void showEditorAfterRead();

@@ -138,6 +138,20 @@ void UpdateAllPreset::endRun (const char* notice)
     platform::messageBoxes().notify (juce::translate (notice));
 }
 
+void UpdateAllPreset::cancelRun()
+{
+    running = false;
+    stopTimer();
+    upload.reset();
+    index = total = retryCount = idleTicks = 0;
+    if (auto* open = window.get())
+    {
+        window = nullptr;
+        open->owner = nullptr; // its end is no run's
+        open->threadComplete (true);
+    }
+}
+
 void UpdateAllPreset::closeWindow (bool cancelled)
 {
     if (auto* open = window.get())

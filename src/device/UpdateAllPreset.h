@@ -39,6 +39,10 @@ public:
     void timerCallback() override;
     void loadPresetNext (uint8) override {}
 
+    /** Ends any run silently: watchdog stopped, counters cleared, upload and window dropped, so
+        nothing of the run is heard afterwards (the unit was unplugged or restarts). */
+    void cancelRun();
+
     /** Whether a run is in progress. */
     bool isRunning() const { return running; }
 

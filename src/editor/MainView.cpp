@@ -5,6 +5,7 @@
 #include "model/SizeDefine.h"
 
 MainView::MainView()
+    : updateAllPreset (std::make_unique<UpdateAllPreset> (this))
 {
     auto& listeners = MIDIManager::instance()->listeners;
     if (!listeners.contains (this))
@@ -18,6 +19,7 @@ MainView::~MainView()
         MIDIManager::midiManager->listeners.remove (this);
     leaveCurrentPreset();
     closeAllWindows();
+    updateAllPreset.reset();
 }
 
 void MainView::registerWithCurrentPreset()
@@ -56,4 +58,6 @@ void MainView::closeAllWindows()
     for (auto& window : windows)
         delete window.getComponent();
     windows.clear();
+    if (updateAllPreset != nullptr)
+        updateAllPreset->cancelRun();
 }

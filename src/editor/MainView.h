@@ -6,9 +6,12 @@
 // the views it owns join it later.
 
 #include "device/MIDIListener.h"
+#include "device/UpdateAllPreset.h"
 #include "model/PresetListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
 
 class MainView : public juce::Component, public PresetListener, public MIDIListener
 {
@@ -22,11 +25,15 @@ public:
     /** Sets the UI scale to width / 1000 before laying out. */
     void resized() override;
 
-    /** Deletes every secondary window still open and empties the window list. */
+    /** Deletes every secondary window still open, empties the window list and ends any upload of
+        all user patches silently. */
     void closeAllWindows();
 
     /** Secondary windows this screen opened; they are deleted by closeAllWindows or with it. */
     juce::Array<juce::Component::SafePointer<juce::Component>> windows;
+
+    /** Uploads all user patches after an all-patches import; lives as long as this screen. */
+    std::unique_ptr<UpdateAllPreset> updateAllPreset;
 
 private:
     void registerWithCurrentPreset();

@@ -103,8 +103,7 @@ namespace
 struct SyncCase
 {
     const char* name;
-    int answer; // -1 none (silence), 0 not synced, 1 synced
-    bool connectError;
+    int answer; // -1 none (silence), 0 not synced
 };
 
 void PrintTo (const SyncCase& c, std::ostream* os)
@@ -134,14 +133,11 @@ TEST_P (UpdateButton, ComesBackAfterEveryOutcomeThatStartsNoUpdate)
 
     ASSERT_TRUE (
         testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
-    EXPECT_EQ (noticeTexts().contains ("Connect error!"), GetParam().connectError);
+    EXPECT_TRUE (noticeTexts().contains ("Connect error!"));
 }
 
-// A synced answer leads to the firmware file choice; this build has no firmware driver, says so
-// and gives the button back.
-INSTANTIATE_TEST_SUITE_P (Answers, UpdateButton,
-                          ::testing::Values (SyncCase{"NotSynced", 0, true}, SyncCase{"Silence", -1, true},
-                                             SyncCase{"SyncedWithoutFirmwareDriver", 1, true}),
+// A synced answer leads to the firmware file choice (FirmwareUpdateFlowTest).
+INSTANTIATE_TEST_SUITE_P (Answers, UpdateButton, ::testing::Values (SyncCase{"NotSynced", 0}, SyncCase{"Silence", -1}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST_F (Controller, UpdateButtonBeforeAnySoftStateIsAConnectError)
@@ -204,7 +200,7 @@ TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
     EXPECT_FALSE (controller->connectedView->isVisible());
     EXPECT_EQ (controller->softState.load(), -1);
     EXPECT_FALSE (controller->connected);
-    EXPECT_TRUE (controller->firmwareIdle);
+    EXPECT_TRUE (controller->firmwareIdle());
     if (controller->mainView != nullptr)
     {
         EXPECT_FALSE (controller->mainView->isVisible());

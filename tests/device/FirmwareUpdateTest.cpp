@@ -81,18 +81,8 @@ protected:
     /** Installs the unit's update software with a verifier on the test tables. */
     void installUnit (sim::SimFirmware::Options options = {})
     {
-        auto tables = answer;
         if (!options.verifier)
-            options.verifier = [tables] (const std::vector<juce::uint8>& challenge,
-                                         const std::vector<juce::uint8>& nibbles,
-                                         const std::vector<juce::uint8>& constant)
-            {
-                const auto expected = tables.answerFor (challenge.data(), (int)challenge.size());
-                for (size_t i = 0; i < 8; ++i)
-                    if (nibbles[2 * i] != expected[i] >> 4 || nibbles[2 * i + 1] != (expected[i] & 0x0F))
-                        return false;
-                return std::equal (constant.begin(), constant.end(), tables.constant.begin());
-            };
+            options.verifier = firmware_test::verifierFor (answer);
         firmware = sim::SimFirmware::install (unit, std::move (options));
     }
 

@@ -272,3 +272,22 @@ TEST_F (UploadTransfer, WatchdogGivesUpAStalledRunOnce)
     EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Update error!"}));
     EXPECT_EQ (owner.ids, std::vector<int> ({CommandIds::allDone}));
 }
+
+TEST_F (UploadTransfer, CancelledRunIsNeverHeardOfAgain)
+{
+    chunked::timeoutMs = 250;
+    unit.setSilent (true);
+    UpdateAllPreset all (&owner);
+    all.library = &library;
+    all.startRun();
+    ASSERT_NE (all.window.get(), nullptr);
+
+    all.cancelRun();
+    EXPECT_FALSE (all.isRunning());
+    EXPECT_EQ (all.upload, nullptr);
+    EXPECT_EQ (all.window.get(), nullptr);
+    EXPECT_EQ (all.index + all.total + all.retryCount, 0);
+    pumpFor (1500); // past the upload's time-out and the watchdog
+    EXPECT_TRUE (boxes.notices.empty());
+    EXPECT_TRUE (owner.ids.empty());
+}

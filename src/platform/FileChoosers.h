@@ -1,0 +1,66 @@
+#pragma once
+
+// The system's file choosers behind a seam, so tests can see what was asked and answer it. A chooser
+// never blocks: the choice arrives through a callback on the message thread.
+//
+//   platform::fileChoosers().chooseFileToOpen ({{}, home, "*.bin"}, [this] (const juce::File& file)
+//   {
+//       if (file == juce::File()) ...   // cancelled
+//   });
+//
+// Tests install a RecordingFileChoosers: nothing is shown while it lives; it keeps every request and
+// the test chooses a file or cancels.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform
+{
+/** What a chooser shows. */
+struct FileChoice
+{
+    juce::String title;
+    juce::File startFolder;
+    juce::String patterns; // such as "*.bin"; several separated by ';'
+};
+
+class FileChoosers
+{
+public:
+    virtual ~FileChoosers() = default;
+
+    /** Asks for one existing file without waiting; onChosen gets the file, or juce::File() when the
+        user cancels. Message thread. */
+    virtual void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) = 0;
+};
+
+/** The choosers in use: the framework's, or the replacement a test installed. */
+FileChoosers& fileChoosers();
+
+/** Holds the requests made while it is installed; a test answers them. */
+class RecordingFileChoosers : public FileChoosers
+{
+public:
+    RecordingFileChoosers();
+    ~RecordingFileChoosers() override;
+
+    void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override;
+
+    struct Request
+    {
+        FileChoice choice;
+        std::function<void (const juce::File&)> onChosen;
+    };
+    std::vector<Request> requests;
+
+    /** Answers the request with the given index as the user would; juce::File() cancels. */
+    void choose (size_t index, const juce::File& file);
+
+private:
+    FileChoosers* previous;
+    JUCE_DECLARE_NON_COPYABLE (RecordingFileChoosers)
+};
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "AppTestSupport.h"
+#include "device/FirmwareTestSupport.h"
+#include "platform/FileChoosers.h"
+
+using app_test::ControllerFixture;
+using firmware_test::makeImage;
+using firmware_test::pattern;
+
+namespace
+{
+const std::map<int, firmware_test::Image> kSections = {
+    {0, pattern (300, 1)}, {1, pattern (100, 2)}, {2, pattern (1, 3)}, {16, pattern (129, 4)}};
+
+/** A unit in its update software, the controller on its connected screen. */
+class FirmwareFlow : public ControllerFixture
+{
+protected:
+    FirmwareFlow()
+    {
+        VersionsManager::instance()->initModel();
+        sim::SimFirmware::Options options;
+        options.verifier = firmware_test::verifierFor (firmware_test::loadAnswerFixture());
+        firmware = sim::SimFirmware::install (unit, std::move (options));
+    }
+
+    void startInUpdateMode()
+    {
+        start();
+        controller->firmwareDriver->answerFile = firmware_test::answerFixture();
+        tick();
+        settle();
+        ASSERT_TRUE (controller->connectedView->updateButton.isVisible());
+    }
+
+    /** Presses the update button; the synced answer opens the chooser. */
+    void pressUpdate()
+    {
+        controller->connectedView->onUpdate();
+        settle();
+        ASSERT_EQ (choosers.requests.size(), 1u);
+        EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
+    }
+
+    juce::File imageFile (const firmware_test::Image& image)
+    {
+        auto file = testing_support::testHome().getChildFile ("update.bin");
+        file.replaceWithData (image.data(), image.size());
+        return file;
+    }
+
+    platform::RecordingFileChoosers choosers;
+    std::shared_ptr<sim::SimFirmware> firmware;
+};
+} // namespace
+
+TEST_F (FirmwareFlow, ChooserAsksForOneBinFileFromHomeAndCancelGivesTheButtonBack)
+{
+    startInUpdateMode();
+    pressUpdate();
+    const auto& choice = choosers.requests[0].choice;
+    EXPECT_TRUE (choice.title.isEmpty());
+    EXPECT_EQ (choice.startFolder, juce::File::getSpecialLocation (juce::File::userHomeDirectory));
+    EXPECT_EQ (choice.patterns, "*.bin");
+
+    choosers.choose (0, {});
+    settle();
+    EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+    EXPECT_TRUE (controller->firmwareIdle());
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+    EXPECT_TRUE (boxes.notices.empty());
+}
+
+TEST_F (FirmwareFlow, ChosenFileIsSentToTheUnitBehindTheProgressWindow)
+{
+    startInUpdateMode();
+    pressUpdate();
+    choosers.choose (0, imageFile (makeImage (kSections)));
+    EXPECT_FALSE (controller->firmwareIdle());
+    EXPECT_NE (controller->firmwareProgress.get(), nullptr);
+
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->firmwareIdle(); }, 20000));
+    settle();
+    EXPECT_TRUE (firmware->rebooted());
+    for (const auto& [id, bytes] : kSections)
+        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    EXPECT_EQ (noticeTexts(), juce::StringArray ("Firmware update succeed.\nPlease restart your Orvane device!"));
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+    // The window's end after a finished update changes no screen.
+    EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
+}
+
+TEST_F (FirmwareFlow, FileTheUnitCannotTakeEndsWithItsMessageAndTheButton)
+{
+    startInUpdateMode();
+    pressUpdate();
+    auto image = makeImage (kSections);
+    image[14] ^= 0xFF; // checksum no longer matches
+    choosers.choose (0, imageFile (image));
+    settle();
+    EXPECT_EQ (noticeTexts(), juce::StringArray ("The firmware file is not compatible with your device."));
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+    EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+    EXPECT_EQ (firmware->sectionOrder(), std::vector<int>{});
+}
+
+TEST_F (FirmwareFlow, UnpluggingDuringTheUpdateStopsItAndLeavesNothingRunning)
+{
+    startInUpdateMode();
+    pressUpdate();
+    firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
+    choosers.choose (0, imageFile (makeImage (kSections)));
+    settle();
+    ASSERT_NE (controller->firmwareProgress.get(), nullptr);
+
+    unit.unplug();
+    tick (3);
+    EXPECT_TRUE (controller->disconnectedView->isVisible());
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+    EXPECT_TRUE (controller->firmwareIdle());
+    EXPECT_EQ (controller->firmwareUpdate->state, FirmwareUpdate::kStateIdle);
+    EXPECT_FALSE (controller->firmwareUpdate->isTimerRunning()); // no time-out box can follow
+    settle();
+    EXPECT_TRUE (boxes.notices.empty());
+}
+
+TEST_F (FirmwareFlow, ChoiceArrivingAfterAnUnpluggingStartsNothing)
+{
+    startInUpdateMode();
+    pressUpdate();
+    unit.unplug();
+    tick (3);
+    choosers.choose (0, imageFile (makeImage (kSections)));
+    settle();
+    EXPECT_TRUE (controller->firmwareIdle());
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+}
