@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 #include "device/FirmwareTestSupport.h"
+#include "model/CommandIds.h"
 #include "platform/FileChoosers.h"
 
 using app_test::ControllerFixture;
@@ -46,6 +47,15 @@ protected:
         auto file = testing_support::testHome().getChildFile ("update.bin");
         file.replaceWithData (image.data(), image.size());
         return file;
+    }
+
+    /** Update frames long enough to be data blocks that reached the unit. */
+    int blocksSent() const
+    {
+        int n = 0;
+        for (const auto& message : unit.log())
+            n += message.isSysEx() && message.getRawDataSize() > 2 * 64;
+        return n;
     }
 
     platform::RecordingFileChoosers choosers;
@@ -120,6 +130,27 @@ TEST_F (FirmwareFlow, UnpluggingDuringTheUpdateStopsItAndLeavesNothingRunning)
     EXPECT_EQ (controller->firmwareUpdate->state, FirmwareUpdate::kStateIdle);
     EXPECT_FALSE (controller->firmwareUpdate->isTimerRunning()); // no time-out box can follow
     settle();
+    EXPECT_TRUE (boxes.notices.empty());
+}
+
+TEST_F (FirmwareFlow, CancelledWindowGivesTheButtonBackAndSendsNoMoreBlocks)
+{
+    startInUpdateMode();
+    pressUpdate();
+    firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
+    choosers.choose (0, imageFile (makeImage (kSections)));
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return blocksSent() > 0; }, 5000));
+
+    controller->firmwareProgress->threadComplete (true); // the window's cancel button
+    settle();
+    EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
+    EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+
+    // The unanswered block's time-out asks for it again; with no window nothing is sent.
+    const auto sent = blocksSent();
+    controller->postCommandMessage (CommandIds::nextStep);
+    settle();
+    EXPECT_EQ (blocksSent(), sent);
     EXPECT_TRUE (boxes.notices.empty());
 }
 
