@@ -2,16 +2,22 @@
 // simulated unit instead of the system's ports, so the connected road can be run and looked at
 // without a unit.
 //
-//   orvane-harness            a ZR300
-//   orvane-harness --zr30     a ZR30, with a release table that knows this editor for it
+//   orvane-harness                a ZR300
+//   orvane-harness --zr30         a ZR30, with a release table that knows this editor for it
+//   orvane-harness --update-mode  a ZR300 in its update software; "demo-firmware.bin" in the
+//                                 harness's home folder is a file it takes, answered with the
+//                                 made-up tables of the tests
 //
 // The harness keeps its settings in its own folder (<temp>/orvane-harness/home), never in the user's.
 
 #include "app/Application.h"
+#include "app/MainComponent.h"
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
+#include "sim/FirmwareImage.h"
 #include "sim/SimDownload.h"
+#include "sim/SimFirmware.h"
 #include "sim/SimulatedUnit.h"
 
 #include <cstdlib>
@@ -30,6 +36,15 @@ juce::String seededZR30Table()
     release->product_id = 2;
     table.softwareList.add (release);
     return table.toStoredCopy();
+}
+
+void writeDemoFirmware (const juce::File& home)
+{
+    const auto image = sim::makeFirmwareImage ({{0, sim::firmwarePattern (20000, 1)},
+                                                {1, sim::firmwarePattern (6000, 2)},
+                                                {2, sim::firmwarePattern (3000, 3)},
+                                                {16, sim::firmwarePattern (1000, 4)}});
+    home.getChildFile ("demo-firmware.bin").replaceWithData (image.data(), image.size());
 }
 } // namespace
 
@@ -62,7 +77,20 @@ public:
         download->setGlobalBlock (global);
         MIDIManager::installInstance (unit->createBackend());
 
+        const bool updateMode = commandLine.contains ("--update-mode");
+        if (updateMode)
+        {
+            sim::SimFirmware::Options firmwareOptions;
+            firmwareOptions.verifier = [] (const auto&, const auto&, const auto&) { return true; };
+            firmware = sim::SimFirmware::install (*unit, std::move (firmwareOptions));
+            writeDemoFirmware (home);
+        }
+
         LK700Application::initialise (commandLine);
+
+        if (updateMode)
+            if (auto* controller = dynamic_cast<MainComponent*> (mainWindow->getContentComponent()))
+                controller->firmwareDriver->answerFile = juce::File (ORVANE_FIRMWARE_ANSWER_FIXTURE);
     }
 
     void shutdown() override
@@ -70,12 +98,14 @@ public:
         LK700Application::shutdown();
         delete MIDIManager::midiManager; // its ports lead to the unit, which goes next
         download.reset();
+        firmware.reset();
         unit.reset();
     }
 
 private:
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<sim::SimDownload> download;
+    std::shared_ptr<sim::SimFirmware> firmware;
 };
 
 START_JUCE_APPLICATION (HarnessApplication)
