@@ -28,13 +28,7 @@ UpdateAllPreset::~UpdateAllPreset()
 
 void UpdateAllPreset::startRun()
 {
-    stopTimer();
-    index = total = retryCount = 0;
-    if (auto* previous = window.get())
-    {
-        previous->owner = nullptr; // its end is not this run's
-        previous->threadComplete (true);
-    }
+    cancelRun();
     auto* opened = new UpdateAllPresetsBackgroundThread (this);
     window = opened;
     opened->launchThread (juce::Thread::Priority::normal);
@@ -128,28 +122,27 @@ void UpdateAllPreset::timerCallback()
     endRun ("Update error!");
 }
 
-void UpdateAllPreset::endRun (const char* notice)
+void UpdateAllPreset::stopRun()
 {
     running = false;
     stopTimer();
     upload.reset();
     index = total = retryCount = idleTicks = 0;
+}
+
+void UpdateAllPreset::endRun (const char* notice)
+{
+    stopRun();
     closeWindow (true);
     platform::messageBoxes().notify (juce::translate (notice));
 }
 
 void UpdateAllPreset::cancelRun()
 {
-    running = false;
-    stopTimer();
-    upload.reset();
-    index = total = retryCount = idleTicks = 0;
+    stopRun();
     if (auto* open = window.get())
-    {
-        window = nullptr;
         open->owner = nullptr; // its end is no run's
-        open->threadComplete (true);
-    }
+    closeWindow (true);
 }
 
 void UpdateAllPreset::closeWindow (bool cancelled)

@@ -57,7 +57,9 @@ public:
     PresetManager* library = nullptr;
 
 private:
-    /** Ends a run that failed: no upload, no watchdog, the window closed, the notice shown. */
+    /** No upload, no watchdog, counters cleared. */
+    void stopRun();
+    /** Ends a run that failed: stopped, the window closed, the notice shown. */
     void endRun (const char* notice);
     void closeWindow (bool cancelled);
 
