@@ -4,13 +4,15 @@
 #include "platform/FileChoosers.h"
 
 using app_test::ControllerFixture;
-using firmware_test::makeImage;
-using firmware_test::pattern;
+using sim::firmwarePattern;
+using sim::makeFirmwareImage;
 
 namespace
 {
-const std::map<int, firmware_test::Image> kSections = {
-    {0, pattern (300, 1)}, {1, pattern (100, 2)}, {2, pattern (1, 3)}, {16, pattern (129, 4)}};
+const std::map<int, firmware_test::Image> kSections = {{0, firmwarePattern (300, 1)},
+                                                       {1, firmwarePattern (100, 2)},
+                                                       {2, firmwarePattern (1, 3)},
+                                                       {16, firmwarePattern (129, 4)}};
 
 /** A unit in its update software, the controller on its connected screen. */
 class FirmwareFlow : public ControllerFixture
@@ -84,7 +86,7 @@ TEST_F (FirmwareFlow, ChosenFileIsSentToTheUnitBehindTheProgressWindow)
 {
     startInUpdateMode();
     pressUpdate();
-    choosers.choose (0, imageFile (makeImage (kSections)));
+    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
     EXPECT_FALSE (controller->firmwareIdle());
     EXPECT_NE (controller->firmwareProgress.get(), nullptr);
 
@@ -103,7 +105,7 @@ TEST_F (FirmwareFlow, FileTheUnitCannotTakeEndsWithItsMessageAndTheButton)
 {
     startInUpdateMode();
     pressUpdate();
-    auto image = makeImage (kSections);
+    auto image = makeFirmwareImage (kSections);
     image[14] ^= 0xFF; // checksum no longer matches
     choosers.choose (0, imageFile (image));
     settle();
@@ -118,7 +120,7 @@ TEST_F (FirmwareFlow, UnpluggingDuringTheUpdateStopsItAndLeavesNothingRunning)
     startInUpdateMode();
     pressUpdate();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
-    choosers.choose (0, imageFile (makeImage (kSections)));
+    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
     settle();
     ASSERT_NE (controller->firmwareProgress.get(), nullptr);
 
@@ -138,7 +140,7 @@ TEST_F (FirmwareFlow, CancelledWindowGivesTheButtonBackAndSendsNoMoreBlocks)
     startInUpdateMode();
     pressUpdate();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
-    choosers.choose (0, imageFile (makeImage (kSections)));
+    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return blocksSent() > 0; }, 5000));
 
     controller->firmwareProgress->threadComplete (true); // the window's cancel button
@@ -160,7 +162,7 @@ TEST_F (FirmwareFlow, ChoiceArrivingAfterAnUnpluggingStartsNothing)
     pressUpdate();
     unit.unplug();
     tick (3);
-    choosers.choose (0, imageFile (makeImage (kSections)));
+    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
     settle();
     EXPECT_TRUE (controller->firmwareIdle());
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);

@@ -2,8 +2,8 @@
 
 using device_test::bytesOf;
 using firmware_test::Image;
-using firmware_test::makeImage;
-using firmware_test::pattern;
+using sim::firmwarePattern;
+using sim::makeFirmwareImage;
 
 namespace
 {
@@ -33,7 +33,7 @@ TEST (FirmwareFile, AcceptsTheNamesOfEachModelByteForByte)
     };
     for (const auto& c : cases)
     {
-        auto image = makeImage ({{0, pattern (10, 1)}}, "");
+        auto image = makeFirmwareImage ({{0, firmwarePattern (10, 1)}}, "");
         std::memcpy (image.data() + 16, c.name.data(), c.name.size());
         EXPECT_EQ (check (image, c.model) == FirmwareFileProblem::none, c.accepted) << c.name << " model " << c.model;
     }
@@ -41,8 +41,10 @@ TEST (FirmwareFile, AcceptsTheNamesOfEachModelByteForByte)
 
 TEST (FirmwareFile, RefusesBrokenFiles)
 {
-    const auto good =
-        makeImage ({{0, pattern (100, 1)}, {1, pattern (50, 2)}, {2, pattern (7, 3)}, {16, pattern (30, 4)}});
+    const auto good = makeFirmwareImage ({{0, firmwarePattern (100, 1)},
+                                          {1, firmwarePattern (50, 2)},
+                                          {2, firmwarePattern (7, 3)},
+                                          {16, firmwarePattern (30, 4)}});
     ASSERT_EQ (check (good), FirmwareFileProblem::none);
 
     struct Case
@@ -57,28 +59,28 @@ TEST (FirmwareFile, RefusesBrokenFiles)
         {"checksum one down", [] (Image& i) { --i[14]; }, FirmwareFileProblem::checksum},
         {"truncated data", [] (Image& i) { i.resize (i.size() - 1); }, FirmwareFileProblem::tooShort},
         {"truncated header", [] (Image& i) { i.resize (79); }, FirmwareFileProblem::tooShort},
-        {"checksum length past the end", [] (Image& i) { firmware_test::put32 (i, 4, 0xFFFFFFF0u); },
+        {"checksum length past the end", [] (Image& i) { sim::put32 (i, 4, 0xFFFFFFF0u); },
          FirmwareFileProblem::tooShort},
         // Offsets and sizes that wrap around in 32 bits must not look inside the file.
         {"huge section size",
          [] (Image& i)
          {
-             firmware_test::put32 (i, 52, 0xFFFFFFFFu);
-             firmware_test::fixChecksum (i);
+             sim::put32 (i, 52, 0xFFFFFFFFu);
+             sim::fixChecksum (i);
          },
          FirmwareFileProblem::sectionOutside},
         {"huge section offset",
          [] (Image& i)
          {
-             firmware_test::put32 (i, 56, 0xFFFFFFF0u);
-             firmware_test::fixChecksum (i);
+             sim::put32 (i, 56, 0xFFFFFFF0u);
+             sim::fixChecksum (i);
          },
          FirmwareFileProblem::sectionOutside},
         {"section one byte past the end",
          [] (Image& i)
          {
-             firmware_test::put32 (i, 76, 8);
-             firmware_test::fixChecksum (i);
+             sim::put32 (i, 76, 8);
+             sim::fixChecksum (i);
          },
          FirmwareFileProblem::sectionOutside},
     };
@@ -92,8 +94,10 @@ TEST (FirmwareFile, RefusesBrokenFiles)
 
 TEST (FirmwareFile, HeaderKeepsSendingOrderAndAbsoluteOffsets)
 {
-    const auto image =
-        makeImage ({{0, pattern (3, 1)}, {16, pattern (5, 2)}, {1, pattern (7, 3)}, {2, pattern (9, 4)}});
+    const auto image = makeFirmwareImage ({{0, firmwarePattern (3, 1)},
+                                           {16, firmwarePattern (5, 2)},
+                                           {1, firmwarePattern (7, 3)},
+                                           {2, firmwarePattern (9, 4)}});
     const auto header = FirmwareHelper::parseHeader (image.data(), image.size());
     ASSERT_TRUE (header);
     // Table order is 0, 16, 1, 2; the record is 0, 1, 2, 16.
@@ -110,7 +114,7 @@ TEST (FirmwareFile, HeaderKeepsSendingOrderAndAbsoluteOffsets)
 TEST (FirmwareFrames, DataBlocksCarryNumberFillAndChecksum)
 {
     // 100 bytes at a block size of 64: two blocks, the second with 72 data and 56 fill nibbles.
-    const auto bytes = pattern (100, 5);
+    const auto bytes = firmwarePattern (100, 5);
     const auto nibbles = FirmwareHelper::encodeToSysEx (bytes.data(), (long)bytes.size());
     ASSERT_EQ (nibbles.size(), 200);
     EXPECT_EQ (FirmwareHelper::blockCount (nibbles.size(), 64), 2);

@@ -13,18 +13,6 @@
 namespace firmware_test
 {
 using Image = sim::FirmwareImage;
-using sim::fixChecksum;
-using sim::put32;
-
-inline Image makeImage (const std::map<int, Image>& sections, const std::string& name = "Orvane")
-{
-    return sim::makeFirmwareImage (sections, name);
-}
-
-inline Image pattern (size_t n, int seed)
-{
-    return sim::firmwarePattern (n, seed);
-}
 
 inline juce::File answerFixture()
 {

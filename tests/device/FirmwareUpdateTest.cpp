@@ -10,8 +10,8 @@
 
 using device_test::Bytes;
 using firmware_test::Image;
-using firmware_test::makeImage;
-using firmware_test::pattern;
+using sim::firmwarePattern;
+using sim::makeFirmwareImage;
 using Stage = sim::SimFirmware::Stage;
 using Fault = sim::SimFirmware::Fault;
 
@@ -120,15 +120,17 @@ protected:
     platform::RecordingMessageBoxes boxes;
 };
 
-const std::map<int, Image> kSections = {
-    {0, pattern (300, 1)}, {1, pattern (100, 2)}, {2, pattern (1, 3)}, {16, pattern (129, 4)}};
+const std::map<int, Image> kSections = {{0, firmwarePattern (300, 1)},
+                                        {1, firmwarePattern (100, 2)},
+                                        {2, firmwarePattern (1, 3)},
+                                        {16, firmwarePattern (129, 4)}};
 } // namespace
 
 TEST_F (FirmwareUpdateTest, WholeUpdateReachesTheUnitSectionBySection)
 {
     installUnit();
     Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
-    run (controller, writeImage (makeImage (kSections)));
+    run (controller, writeImage (makeFirmwareImage (kSections)));
 
     EXPECT_EQ (firmware->sectionOrder(), (std::vector<int>{0, 1, 2, 16}));
     for (const auto& [id, bytes] : kSections)
@@ -159,7 +161,7 @@ TEST_F (FirmwareUpdateTest, SmallBlocksNumberModulo128AndEmptySectionsArePassedO
     installUnit (options);
     Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
     // Section 0 is empty: its select is answered with the header of section 1.
-    run (controller, writeImage (makeImage ({{1, pattern (200, 7)}, {16, pattern (3, 8)}})));
+    run (controller, writeImage (makeFirmwareImage ({{1, firmwarePattern (200, 7)}, {16, firmwarePattern (3, 8)}})));
 
     ASSERT_TRUE (controller.driver.firmwareIdle);
     const auto blocks = sentWithCommand (0x04);
@@ -228,7 +230,7 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::silence); },
          CommandIds::timeout, "Update timeout!"},
     };
-    const auto file = writeImage (makeImage (kSections));
+    const auto file = writeImage (makeFirmwareImage (kSections));
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -266,7 +268,7 @@ TEST_F (FirmwareUpdateTest, RetriesABlockUntilTheUnitTakesIt)
     firmware->inject (Stage::block, Fault::nak, 1);
     firmware->inject (Stage::block, Fault::silence, 1);
     Controller controller (kShortTimeoutMs * 3);
-    run (controller, writeImage (makeImage (kSections)));
+    run (controller, writeImage (makeFirmwareImage (kSections)));
     EXPECT_TRUE (controller.driver.firmwareIdle);
     EXPECT_EQ (firmware->section (0), kSections.at (0));
 }
@@ -281,15 +283,15 @@ TEST_F (FirmwareUpdateTest, FilesThatCannotBeSentSendNothing)
         juce::String answerFile;
         const char* notice;
     };
-    auto badSum = makeImage (kSections);
+    auto badSum = makeFirmwareImage (kSections);
     ++badSum[14];
     const Case cases[] = {
         {"checksum", badSum, {}, "The firmware file is not compatible with your device."},
         {"lower-case name",
-         makeImage (kSections, "orvane"),
+         makeFirmwareImage (kSections, "orvane"),
          {},
          "The firmware file is not compatible with your device."},
-        {"no answer data", makeImage (kSections), "/nonexistent/firmware-answer.xml",
+        {"no answer data", makeFirmwareImage (kSections), "/nonexistent/firmware-answer.xml",
          "The firmware update cannot start: its answer data file is missing or unreadable."},
     };
     for (const auto& c : cases)
@@ -337,7 +339,7 @@ TEST_F (FirmwareUpdateTest, EditionsOfFileAndUnitMustMatch)
         boxes.modalAnswers = {c.answer};
         unit.clearLog();
         Controller controller (kShortTimeoutMs);
-        run (controller, writeImage (makeImage (kSections, c.fileName)));
+        run (controller, writeImage (makeFirmwareImage (kSections, c.fileName)));
 
         EXPECT_EQ (controller.driver.firmwareIdle, c.completes);
         EXPECT_EQ (firmware->rebooted(), c.completes);
@@ -358,7 +360,7 @@ TEST_F (FirmwareUpdateTest, EditionsOfFileAndUnitMustMatch)
 TEST_F (FirmwareUpdateTest, FileDifferingFromTheReleaseIsSentOnlyAfterConfirmation)
 {
     installUnit();
-    const auto image = makeImage (kSections);
+    const auto image = makeFirmwareImage (kSections);
     auto* latest = VersionsManager::instance()->getLatestFirmware();
     ASSERT_NE (latest, nullptr);
 
@@ -412,7 +414,7 @@ TEST_F (FirmwareUpdateTest, QueryReplyUsabilityAndBoundedChallenge)
     };
     installUnit();
     unit.setSilent (true);
-    const auto file = writeImage (makeImage (kSections));
+    const auto file = writeImage (makeFirmwareImage (kSections));
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
