@@ -7,6 +7,7 @@
 #include "model/DescriptionModel.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "platform/FileChoosers.h"
 
 #include <cmath>
 #include <locale>
@@ -186,6 +187,7 @@ void LK700Application::initialise (const juce::String&)
 
 void LK700Application::shutdown()
 {
+    platform::closeOpenFileChoosers();
     mainWindow.reset();
 }
 

@@ -221,7 +221,10 @@ void MainComponent::skipConnectedView()
 
 void MainComponent::handleSynSoft (bool synced)
 {
-    if (waiting == Waiting::syncState)
+    // The editor also asks 0x501 after every read; only the update button's question leads to the
+    // firmware file choice, so an answer that meets an unplugging opens no chooser.
+    const bool askedByUpdateButton = waiting == Waiting::syncState;
+    if (askedByUpdateButton)
         expectAnswer (Waiting::nothing);
     if (!synced)
     {
@@ -230,7 +233,7 @@ void MainComponent::handleSynSoft (bool synced)
             connectedView->updateButton.setVisible (true);
         return;
     }
-    if (softState != 1)
+    if (askedByUpdateButton && softState != 1)
         postCommandMessage (chooseFirmwareFile);
 }
 

@@ -4,32 +4,48 @@ namespace platform
 {
 namespace
 {
+/** The framework's choosers. The open chooser must outlive its asynchronous run, but not the
+    framework: its dialog is a member of it, and the framework's modal manager, if it still held the
+    dialog at shutdown, would free it a second time. closeOpenFileChoosers ends it in time. */
 class FrameworkFileChoosers : public FileChoosers
 {
 public:
     void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override
     {
-        // The framework's chooser must outlive its asynchronous run: its own callback holds it, and
-        // lets it go once the call that delivers the choice has returned.
-        auto chooser = std::make_shared<juce::FileChooser> (choice.title, choice.startFolder, choice.patterns);
+        // A new request replaces a chooser still open; that one's answer is never given.
+        chooser = std::make_unique<juce::FileChooser> (choice.title, choice.startFolder, choice.patterns);
         chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                              [chooser, chosen = std::move (onChosen)] (const juce::FileChooser& finished) mutable
+                              [chosen = std::move (onChosen)] (const juce::FileChooser& finished)
                               {
-                                  const auto file = finished.getResult();
-                                  juce::MessageManager::callAsync ([released = std::move (chooser)] {});
                                   if (chosen)
-                                      chosen (file);
+                                      chosen (finished.getResult());
                               });
     }
+
+    void close() { chooser.reset(); }
+
+private:
+    std::unique_ptr<juce::FileChooser> chooser;
 };
+
+/** Never deleted: a static's destructor would run after the framework has gone. */
+FrameworkFileChoosers& framework()
+{
+    static auto* choosers = new FrameworkFileChoosers();
+    return *choosers;
+}
 
 FileChoosers* replacement = nullptr; // message thread only
 } // namespace
 
 FileChoosers& fileChoosers()
 {
-    static FrameworkFileChoosers framework;
-    return replacement != nullptr ? *replacement : framework;
+    return replacement != nullptr ? *replacement : framework();
+}
+
+void closeOpenFileChoosers()
+{
+    framework().close();
 }
 
 RecordingFileChoosers::RecordingFileChoosers()

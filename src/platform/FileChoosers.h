@@ -40,6 +40,10 @@ public:
 /** The choosers in use: the framework's, or the replacement a test installed. */
 FileChoosers& fileChoosers();
 
+/** Closes a framework chooser still open, without an answer. Called at shutdown while the framework
+    still runs (the application's shutdown, the test processes' end). */
+void closeOpenFileChoosers();
+
 /** Holds the requests made while it is installed; a test answers them. */
 class RecordingFileChoosers : public FileChoosers
 {

@@ -6,6 +6,7 @@
 #include "device/MIDIHelper.h"
 #include "device/MIDIManager.h"
 #include "model/SizeDefine.h"
+#include "platform/FileChoosers.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Opener.h"
 #include "sim/SimDownload.h"
@@ -97,6 +98,7 @@ protected:
 
     testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
     platform::RecordingMessageBoxes boxes;
+    platform::RecordingFileChoosers choosers; // no test opens a real dialog
     platform::RecordingLauncher launcher;
     platform::ScopedLauncher scopedLauncher{launcher};
     sim::SimulatedUnit unit;

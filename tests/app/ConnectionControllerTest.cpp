@@ -210,6 +210,8 @@ TEST_P (Unplugging, ShowsTheDisconnectedScreenAndAsksAgainOnTheNextConnection)
     tick (2);
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x500), 2);
+    settle();
+    EXPECT_TRUE (choosers.requests.empty()) << "a late sync answer must not open the firmware chooser";
 }
 
 INSTANTIATE_TEST_SUITE_P (Stages, Unplugging,

@@ -1,7 +1,6 @@
 #include "AppTestSupport.h"
 #include "device/FirmwareTestSupport.h"
 #include "model/CommandIds.h"
-#include "platform/FileChoosers.h"
 
 using app_test::ControllerFixture;
 using sim::firmwarePattern;
@@ -60,7 +59,6 @@ protected:
         return n;
     }
 
-    platform::RecordingFileChoosers choosers;
     std::shared_ptr<sim::SimFirmware> firmware;
 };
 } // namespace
@@ -154,6 +152,21 @@ TEST_F (FirmwareFlow, CancelledWindowGivesTheButtonBackAndSendsNoMoreBlocks)
     settle();
     EXPECT_EQ (blocksSent(), sent);
     EXPECT_TRUE (boxes.notices.empty());
+}
+
+TEST_F (FirmwareFlow, SyncAnswerTheUpdateButtonDidNotAskForOpensNoChooser)
+{
+    startInUpdateMode();
+    controller->handleSynSoft (true); // the answer to the 0x501 asked after a read
+    settle();
+    EXPECT_TRUE (choosers.requests.empty());
+    EXPECT_TRUE (controller->firmwareIdle());
+
+    unit.unplug();
+    tick (3);
+    controller->handleSynSoft (true);
+    settle();
+    EXPECT_TRUE (choosers.requests.empty());
 }
 
 TEST_F (FirmwareFlow, ChoiceArrivingAfterAnUnpluggingStartsNothing)

@@ -1,5 +1,7 @@
 // Entry point of every test executable: a fresh temporary HOME for the process (set before JUCE
 // reads it) and one JUCE initialiser for the whole run.
+#include "platform/FileChoosers.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,7 +25,11 @@ class JuceEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override { initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
-    void TearDown() override { initialiser.reset(); }
+    void TearDown() override
+    {
+        platform::closeOpenFileChoosers();
+        initialiser.reset();
+    }
 
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
@@ -39,7 +45,7 @@ int main (int argc, char** argv)
     // test (or the desktop) happens to run. Whole-window tests start the editor under xvfb-run.
     setenv ("DISPLAY", ":4095", 1);
     // Tests run the same whatever the machine's locale says.
-    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         unsetenv (variable);
 
     ::testing::InitGoogleTest (&argc, argv);
