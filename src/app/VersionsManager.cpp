@@ -1,6 +1,7 @@
 #include "app/VersionsManager.h"
 
 #include "app/AppConfig.h"
+#include "model/ConstVar.h"
 #include "model/DataFileAttributes.h"
 
 #include <limits>

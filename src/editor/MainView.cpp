@@ -2,7 +2,7 @@
 
 #include "device/MIDIManager.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 
 MainView::MainView()
     : updateAllPreset (std::make_unique<UpdateAllPreset> (this))

@@ -12,3 +12,7 @@ juce::String dataFolderPath();
 /** Points the data folder at another folder; an empty path restores the default. Tests only. */
 void setDataFolderOverrideForTests (const juce::String& folder);
 } // namespace platform
+
+/** The data folder, ending with "/" (platform::dataFolderPath). The flag does not influence the
+    result. */
+juce::String getApplicationUserFilesPath (bool unused = false);
