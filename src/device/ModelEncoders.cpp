@@ -49,14 +49,15 @@ Bytes splitValue (int value)
     return {MIDIHelper::toDataByte (value >> 7), MIDIHelper::toDataByte (value)};
 }
 
-/** Module, effect index split in two, target index; all zero when any of them is unset. Only the
-    low 8 bits of the effect index travel. */
+/** Module, effect code in two 7-bit halves (high first, as the unit reports it), target index; all
+    zero when any of them is unset (negative, or a module or target byte of 0xFF). */
 Bytes expTargetBytes (const EXPItem& item)
 {
-    const auto m = item.moduleID & 0xFF, e = item.effectIndex & 0xFF, t = item.targetIndex & 0xFF;
-    if (m == 0xFF || e == 0xFF || t == 0xFF)
+    const auto m = item.moduleID, e = item.effectIndex, t = item.targetIndex;
+    if (m < 0 || e < 0 || t < 0 || (m & 0xFF) == 0xFF || (t & 0xFF) == 0xFF)
         return {0, 0, 0, 0};
-    return {MIDIHelper::toDataByte (m), (uint8)(e >> 7), (uint8)(e & 0x7F), MIDIHelper::toDataByte (t)};
+    return {MIDIHelper::toDataByte (m), MIDIHelper::toDataByte (e >> 7), MIDIHelper::toDataByte (e),
+            MIDIHelper::toDataByte (t)};
 }
 
 int expRangeField (const EXPItem& item, int field)
