@@ -1,6 +1,7 @@
 #include "settings/GlobalEdits.h"
 
 #include "device/ModelFields.h"
+#include "device/UserCommands.h"
 #include "model/PresetManager.h"
 
 namespace globaledits
@@ -32,6 +33,6 @@ void storeAndSend (int type, int value)
         settings.*field = value;
     else
         return;
-    settings.valueChanged ((GlobalParamType)type);
+    commands::sendGlobalChange (settings, (GlobalParamType)type);
 }
 } // namespace globaledits

@@ -76,16 +76,12 @@ GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, ju
     }
     for (auto& control : controls)
         show (control);
-
-    auto& listeners = MIDIManager::instance()->listeners;
-    if (!listeners.contains (this))
-        listeners.add (this);
+    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
 }
 
 GlobalSettingsScreen::~GlobalSettingsScreen()
 {
-    if (auto* link = MIDIManager::midiManager)
-        link->listeners.remove (this);
+    deviceRegistration.reset();
 }
 
 void GlobalSettingsScreen::build (Control& control)

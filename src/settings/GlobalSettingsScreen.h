@@ -19,6 +19,7 @@
 
 #include "device/MIDIListener.h"
 #include "model/Enums.h"
+#include "model/ListenerRegistration.h"
 #include "widgets/NoBordsLookAndFeel.h"
 #include "widgets/SliderLookAndFeel.h"
 
@@ -182,6 +183,8 @@ private:
     SliderLookAndFeel sliderLook;
     NoBordsLookAndFeel comboLook;
     std::vector<Control> controls;
+    /** Last, so that it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalSettingsScreen)
 };

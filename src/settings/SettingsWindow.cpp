@@ -1,7 +1,6 @@
 #include "settings/SettingsWindow.h"
 
-#include "device/AddressMap.h"
-#include "device/MIDIManager.h"
+#include "device/UserCommands.h"
 
 SettingsWindow::SettingsWindow (const juce::String& title, juce::Colour background, int requiredButtons,
                                 bool addToDesktop)
@@ -20,8 +19,7 @@ void SettingsWindow::closeButtonPressed()
     if (closing)
         return;
     closing = true;
-    const auto& softwareState = addressmap::rowOf (addressmap::Param::softwareState);
-    MIDIManager::instance()->sendRequestDataMsg (addressmap::addressOf (softwareState, 0, 0));
+    commands::readSoftwareState();
 
     if (isCurrentlyModal (false))
         exitModalState (0);
