@@ -1,0 +1,46 @@
+#include "ctrlexp/CtrlExpLayout.h"
+
+#include "model/SizeDefine.h"
+#include "widgets/Pictures.h"
+
+namespace ctrlexp
+{
+int scaled (float reference)
+{
+    return (int)(reference * ConstVar::getInstance()->scale);
+}
+
+void drawBackground (juce::Graphics& g, const char* key, int x, int y, int width)
+{
+    const auto picture = loadPicture ("Background/" + juce::translate (key));
+    if (!picture.isValid() || width <= 0)
+        return;
+    const int height = (int)((juce::int64)width * picture.getHeight() / picture.getWidth());
+    g.drawImage (picture, x, y, width, height, 0, 0, picture.getWidth(), picture.getHeight());
+}
+
+void addBox (juce::Component& page, juce::ComboBox& box, juce::LookAndFeel& look,
+             const juce::String& textWhenNothingSelected)
+{
+    box.setLookAndFeel (&look);
+    box.setTextWhenNothingSelected (textWhenNothingSelected);
+    box.setTextWhenNoChoicesAvailable (textWhenNothingSelected);
+    page.addAndMakeVisible (box);
+}
+
+void fillBox (juce::ComboBox& box, const juce::StringArray& items, int selectedId)
+{
+    box.clear (juce::dontSendNotification);
+    for (int i = 0; i < items.size(); ++i)
+        box.addItem (items[i].isNotEmpty() ? items[i] : juce::String (i + 1), i + 1);
+    box.setSelectedId (selectedId, juce::dontSendNotification);
+}
+
+void showOnly (juce::ComboBox& box, const juce::String& text)
+{
+    box.clear (juce::dontSendNotification);
+    if (text.isNotEmpty())
+        box.addItem (text, 1);
+    box.setSelectedId (1, juce::dontSendNotification);
+}
+} // namespace ctrlexp

@@ -1,0 +1,28 @@
+#pragma once
+
+// Layout and drawing shared by the CTRL/EXP pages: reference numbers times the UI scale, the page
+// backgrounds, the combo boxes' common setup.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ctrlexp
+{
+/** A reference length times the UI scale, truncated. */
+int scaled (float reference);
+
+/** Draws "Background/" + translate(key) at (x, y), width wide, its proportions kept; a missing
+    picture draws nothing. */
+void drawBackground (juce::Graphics& g, const char* key, int x, int y, int width);
+
+/** Adds a combo box to a page, visible, in the page's look, with the text it shows when nothing is
+    selected. */
+void addBox (juce::Component& page, juce::ComboBox& box, juce::LookAndFeel& look,
+             const juce::String& textWhenNothingSelected = {});
+
+/** Replaces a box's items quietly: the texts get ids 1..n, an empty text shows its number; then
+    selects an id (0 for nothing), also quietly. */
+void fillBox (juce::ComboBox& box, const juce::StringArray& items, int selectedId);
+
+/** A box that only names something: one item, selected, quietly; an empty text leaves it empty. */
+void showOnly (juce::ComboBox& box, const juce::String& text);
+} // namespace ctrlexp
