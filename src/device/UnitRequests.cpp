@@ -6,6 +6,7 @@
 // An address without a read row gets no answer.
 
 #include "device/AddressMap.h"
+#include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "device/ModelFields.h"
 #include "model/PresetManager.h"
@@ -15,17 +16,6 @@ namespace
 using addressmap::Param;
 using uint8 = juce::uint8;
 using Bytes = juce::Array<uint8>;
-
-/** The sum of the nibbles at 13 to size - 4 against the two sum nibbles before the F7. */
-bool globalBlockSumMatches (const juce::uint8* bytes, int size)
-{
-    if (size < wire::kFrameOverhead + 2)
-        return false;
-    int sum = 0;
-    for (int i = kGlobalBlockFirstNibble; i <= size - 4; ++i)
-        sum += bytes[i];
-    return (sum & 0xFF) == (((bytes[size - 3] << 4) + bytes[size - 2]) & 0xFF);
-}
 
 int wideValue (float value)
 {
@@ -110,11 +100,9 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
         }
         case Param::globalBlock:
         {
-            const auto* bytes = message.getRawData();
-            const auto size = message.getRawDataSize();
-            if (!globalBlockSumMatches (bytes, size))
+            if (!chunked::answerSumOf (message).intact())
                 return;
-            auto received = decodeGlobalBlockMessage (bytes, (size_t)size);
+            auto received = decodeGlobalBlockMessage (message.getRawData(), (size_t)message.getRawDataSize());
             received.firmwareVersion = 0;
             // The read carries no firmware version: the one the unit reported is kept.
             const auto firmware = library.firmwareVersion;
