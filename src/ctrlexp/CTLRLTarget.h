@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ctrlexp/DeviceRegistration.h"
-#include "device/MIDIListener.h"
+#include "device/MIDIManager.h"
 #include "model/PresetModel.h"
-#include "widgets/NoBordsLookAndFeel.h"
+#include "ctrlexp/CtrlExpLayout.h"
 #include "widgets/ZKSwitch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,7 +25,7 @@ public:
     static constexpr int firstCommandId = 256;
 
 private:
-    NoBordsLookAndFeel look;
+    ctrlexp::PageLook look;
 
 public:
     /** Items 1 "Module ON/OFF", 2 "TapTempo", 3 "EXP ON/OFF": the mode + 1. */
@@ -42,7 +41,8 @@ private:
     void showFunction();
     void showTargets();
 
-    ctrlexp::DeviceRegistration registration{*this};
+    // Last, so the page leaves the device link's list before anything it reads goes.
+    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CTLRLTarget)
 };

@@ -127,8 +127,9 @@ void ControlAndEXP::showTab (int tab)
 
 void ControlAndEXP::buttonClicked (juce::Button* button)
 {
-    // With no tab texts (an unknown model) no tab has a page.
-    if (tabTexts (ConstVar::getInstance()->modelIndex).isEmpty())
+    // The radio group tells the tab it switches off as a click too. With no tab texts (an unknown
+    // model) no tab has a page.
+    if (!button->getToggleState() || tabTexts (ConstVar::getInstance()->modelIndex).isEmpty())
         return;
     showTab (tabs.indexOf (dynamic_cast<juce::TextButton*> (button)));
 }

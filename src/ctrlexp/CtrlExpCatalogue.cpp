@@ -9,16 +9,11 @@ Catalogue shippedCatalogue()
 {
     return [] (int module, int code) -> std::optional<juce::StringArray>
     {
-        const auto name = moduleName (module);
-        if (name.isEmpty())
-            return std::nullopt;
-        auto* data = DataManager::instance();
-        const auto& list = data->getEffectsArray (name);
-        const int index = data->AlgorithmIndex (name, code);
-        if (!juce::isPositiveAndBelow (index, list.size()))
+        const auto* entry = DataManager::instance()->entryOf (module, code);
+        if (entry == nullptr)
             return std::nullopt;
         juce::StringArray names;
-        for (const auto* paramName : list.getUnchecked (index)->paramNames)
+        for (const auto* paramName : entry->paramNames)
             names.add (paramName != nullptr ? *paramName : juce::String());
         return names;
     };
@@ -27,6 +22,13 @@ Catalogue shippedCatalogue()
 juce::String moduleName (int module)
 {
     return juce::isPositiveAndBelow (module, kNumModules) ? juce::String (kModuleNames[module]) : juce::String();
+}
+
+juce::StringArray followedByModules (juce::StringArray choices)
+{
+    for (const auto* name : kModuleNames)
+        choices.add (name);
+    return choices;
 }
 
 std::optional<LoadedEffect> loadedEffect (const PresetModel& patch, int module, const Catalogue& catalogue)

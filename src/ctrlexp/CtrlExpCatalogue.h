@@ -27,6 +27,9 @@ Catalogue shippedCatalogue();
 /** "FX1" .. "RVB" for a MODULETYPE; empty outside 0..8. */
 juce::String moduleName (int module);
 
+/** A target list: the given choices, then the nine module names in module order. */
+juce::StringArray followedByModules (juce::StringArray choices);
+
 /** The effect now loaded in a module slot of a patch. */
 struct LoadedEffect
 {

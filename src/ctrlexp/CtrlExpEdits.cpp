@@ -1,16 +1,29 @@
 #include "ctrlexp/CtrlExpEdits.h"
 
+#include <array>
+
 namespace ctrlexp::edits
 {
 namespace
 {
-bool store (ControllAndEXPParam& block, int& field, int value, int type)
+/** Stores values into fields and sends the type, when any of them differs. */
+template <size_t N>
+bool store (ControllAndEXPParam& block, const std::array<int*, N>& fields, const std::array<int, N>& values, int type)
 {
-    if (field == value)
+    bool changed = false;
+    for (size_t i = 0; i < N; ++i)
+        changed = changed || *fields[i] != values[i];
+    if (!changed)
         return false;
-    field = value;
+    for (size_t i = 0; i < N; ++i)
+        *fields[i] = values[i];
     block.valueChanged ((ControllAndEXPParamType)type);
     return true;
+}
+
+bool store (ControllAndEXPParam& block, int& field, int value, int type)
+{
+    return store<1> (block, {&field}, {value}, type);
 }
 
 int& rangeField (EXPItem& item, RangeField field)
@@ -47,14 +60,9 @@ bool setExpTarget (ControllAndEXPParam& block, int item, int module, int effectC
 {
     if (!isItem (item))
         return false;
-    auto& target = block.expItems[item];
-    if (target.moduleID == module && target.effectIndex == effectCode && target.targetIndex == param)
-        return false;
-    target.moduleID = module;
-    target.effectIndex = effectCode;
-    target.targetIndex = param;
-    block.valueChanged ((ControllAndEXPParamType)(EXP_ITEM1 + item));
-    return true;
+    auto& t = block.expItems[item];
+    return store<3> (block, {&t.moduleID, &t.effectIndex, &t.targetIndex}, {module, effectCode, param},
+                     EXP_ITEM1 + item);
 }
 
 bool setExpRange (ControllAndEXPParam& block, int item, RangeField field, int value)
@@ -78,12 +86,6 @@ bool setQuickKnob (ControllAndEXPParam& block, int knob, int target, int effectC
     if (!juce::isPositiveAndBelow (knob, ControllAndEXPParam::numQuickKnobs))
         return false;
     auto& k = block.quickKnobs[knob];
-    if (k.target == target && k.effectCode == effectCode && k.paramIndex == param)
-        return false;
-    k.target = target;
-    k.effectCode = effectCode;
-    k.paramIndex = param;
-    block.valueChanged ((ControllAndEXPParamType)(QUICK_KNOB1 + knob));
-    return true;
+    return store<3> (block, {&k.target, &k.effectCode, &k.paramIndex}, {target, effectCode, param}, QUICK_KNOB1 + knob);
 }
 } // namespace ctrlexp::edits

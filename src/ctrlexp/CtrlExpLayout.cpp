@@ -5,6 +5,16 @@
 
 namespace ctrlexp
 {
+void PageLook::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    // The arrow is drawn 12 from the right edge, 0.23 of the height to either side; the text stops
+    // short of it.
+    const auto h = box.getHeight();
+    label.setBounds (1, 1, juce::jmax (0, box.getWidth() - 16 - (int)(0.23f * (float)h)), h - 2);
+    label.setBorderSize ({1, 3, 1, 1});
+    label.setFont (getComboBoxFont (box));
+}
+
 int scaled (float reference)
 {
     return (int)(reference * ConstVar::getInstance()->scale);

@@ -3,10 +3,20 @@
 // Layout and drawing shared by the CTRL/EXP pages: reference numbers times the UI scale, the page
 // backgrounds, the combo boxes' common setup.
 
+#include "widgets/NoBordsLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ctrlexp
 {
+/** The pages' look: the borderless look, with a combo box's text reaching up to its arrow, since the
+    pedal pages' boxes are only 60 wide. */
+class PageLook : public NoBordsLookAndFeel
+{
+public:
+    void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
+};
+
 /** A reference length times the UI scale, truncated. */
 int scaled (float reference);
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ctrlexp/DeviceRegistration.h"
-#include "device/MIDIListener.h"
+#include "device/MIDIManager.h"
 #include "model/PresetModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -37,7 +36,8 @@ private:
     void quickKnob2ValueChanged() override { postCommandMessage (firstKnobCommandId + 1); }
     void quickKnob3ValueChanged() override { postCommandMessage (firstKnobCommandId + 2); }
 
-    ctrlexp::DeviceRegistration registration{*this};
+    // Last, so the page leaves the device link's list before anything it reads goes.
+    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CurrentSettings)
 };

@@ -32,9 +32,7 @@ ExpPedalPage::ExpPedalPage (int pedalIndex, const char* backgroundKey)
     : pedal (pedalIndex)
     , background (backgroundKey)
 {
-    juce::StringArray moduleItems{TRANS ("OFF")};
-    for (const auto* name : kModuleNames)
-        moduleItems.add (name);
+    const auto moduleItems = ctrlexp::followedByModules ({TRANS ("OFF")});
 
     for (int r = 0; r < numTargets; ++r)
     {

@@ -13,11 +13,10 @@
 // A stored module outside 0..9 shows "OFF" and a stored parameter outside the loaded effect's list
 // shows "None"; neither is corrected.
 
-#include "ctrlexp/DeviceRegistration.h"
 #include "ctrlexp/ModelSpinBox.h"
-#include "device/MIDIListener.h"
+#include "device/MIDIManager.h"
 #include "model/PresetModel.h"
-#include "widgets/NoBordsLookAndFeel.h"
+#include "ctrlexp/CtrlExpLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -44,7 +43,7 @@ public:
     const int pedal;
 
 private:
-    NoBordsLookAndFeel look;
+    ctrlexp::PageLook look;
 
 public:
     struct TargetRow
@@ -83,7 +82,8 @@ private:
 
     const char* const background;
 
-    ctrlexp::DeviceRegistration registration{*this};
+    // Last, so the page leaves the device link's list before anything it reads goes.
+    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ExpPedalPage)
 };

@@ -15,9 +15,7 @@ constexpr int numTargets = QuickAccessKnob::firstModuleTarget + kNumModules;
 
 QuickKnobSettings::QuickKnobSettings (PresetModel*)
 {
-    juce::StringArray targets{TRANS ("None"), TRANS ("Patch Tempo"), TRANS ("Patch Volume")};
-    for (const auto* name : kModuleNames)
-        targets.add (name);
+    const auto targets = ctrlexp::followedByModules ({TRANS ("None"), TRANS ("Patch Tempo"), TRANS ("Patch Volume")});
 
     for (int k = 0; k < numKnobs; ++k)
     {

@@ -11,10 +11,9 @@
 // A stored target outside the twelve or a parameter outside the loaded effect's list shows "None"
 // and is not corrected.
 
-#include "ctrlexp/DeviceRegistration.h"
-#include "device/MIDIListener.h"
+#include "device/MIDIManager.h"
 #include "model/PresetModel.h"
-#include "widgets/NoBordsLookAndFeel.h"
+#include "ctrlexp/CtrlExpLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -36,7 +35,7 @@ public:
     void handleCommandMessage (int id) override;
 
 private:
-    NoBordsLookAndFeel look;
+    ctrlexp::PageLook look;
 
 public:
     struct Knob
@@ -59,7 +58,8 @@ private:
     void paramChosen (int knob);
     void showKnob (int knob);
 
-    ctrlexp::DeviceRegistration registration{*this};
+    // Last, so the page leaves the device link's list before anything it reads goes.
+    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuickKnobSettings)
 };

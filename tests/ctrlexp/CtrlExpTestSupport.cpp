@@ -26,9 +26,9 @@ int fixtureParamCount (int module)
     return entry != nullptr ? entry->paramNames.size() : -1;
 }
 
-std::shared_ptr<PresetModel> fixturePatch()
+std::unique_ptr<PresetModel> fixturePatch()
 {
-    auto patch = std::make_shared<PresetModel>();
+    auto patch = std::make_unique<PresetModel>();
     patch->name = "Fixture";
     for (int m = 0; m < kNumModules; ++m)
     {
@@ -43,6 +43,11 @@ std::shared_ptr<PresetModel> fixturePatch()
     return patch;
 }
 
+void loadFixturePatch()
+{
+    *PresetManager::instance()->currentPreset = *fixturePatch();
+}
+
 CtrlExpTest::CtrlExpTest()
     : data (testing_support::builtDataFolder())
 {
@@ -55,7 +60,9 @@ CtrlExpTest::CtrlExpTest()
     manager = MIDIManager::installInstance (unit.createBackend(), 0);
     manager->timerCallback();
     manager->synced = true;
-    PresetManager::instance()->currentPreset = fixturePatch();
+    // A fresh edit buffer for every test, then the fixture's content in it.
+    PresetManager::instance()->setCurrentPreset (PRESETS_FACTORY, 1);
+    loadFixturePatch();
     EXPECT_TRUE (unit.waitUntilIdle());
     unit.clearLog();
 }

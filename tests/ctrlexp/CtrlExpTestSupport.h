@@ -57,7 +57,9 @@ inline constexpr SlotEffect fixtureEffects[kNumModules] = {
 int fixtureParamCount (int module);
 
 /** A patch with the fixture effects and a default CTRL/EXP block. */
-std::shared_ptr<PresetModel> fixturePatch();
+std::unique_ptr<PresetModel> fixturePatch();
+/** Makes the edit buffer a copy of the fixture patch. */
+void loadFixturePatch();
 
 class CtrlExpTest : public ::testing::Test
 {

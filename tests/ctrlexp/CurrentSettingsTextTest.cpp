@@ -171,6 +171,6 @@ TEST (CurrentSettingsText, HeadingsAndWordsComeFromTheLanguageFile)
     juce::LocalisedStrings::setCurrentMappings (nullptr);
 
     EXPECT_EQ (text, juce::String::fromUTF8 ("CTRL/EXP 功能：模块开/关\r\nCTRL/EXP 目标：\r\n\r\n\r\n"
-                                             "EXP 1 目标： 关\r\n\r\nEXP 2 目标： 关\r\n\r\n"
+                                             "EXP 1 目标：关\r\n\r\nEXP 2 目标：关\r\n\r\n"
                                              "快捷旋钮1：音色速度\r\n\r\n快捷旋钮2：无\r\n\r\n快捷旋钮3：无"));
 }

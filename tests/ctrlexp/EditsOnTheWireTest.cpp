@@ -171,7 +171,7 @@ TEST_F (EditsOnTheWire, EveryControlSendsItsOneFrame)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        PresetManager::instance()->currentPreset = fixturePatch();
+        loadFixturePatch();
         c.before (block());
         ControlAndEXP dialog (PresetManager::instance()->currentPreset.get());
         dialog.setSize (658, 408);

@@ -59,7 +59,7 @@ TEST_F (NoEcho, OpeningAndPagingSendAndWriteNothing)
     {
         SCOPED_TRACE (model);
         ConstVar::getInstance()->modelIndex = model;
-        PresetManager::instance()->currentPreset = fixturePatch();
+        loadFixturePatch();
         for (const bool awkward : {false, true})
         {
             if (awkward)
