@@ -9,7 +9,6 @@
 #include "device/ModelFields.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 // The decoding tables of what the unit sends: its control and program changes, its reports and its
@@ -270,11 +269,11 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
     using L = MIDIListener;
     switch (controller)
     {
-        case 0:
+        case kBankSelectController:
             global.currentBank = v;
             listeners.call (&L::selectPatchChanged);
             break;
-        case 7:
+        case kPatchVolumeController:
             patch.volume = v;
             listeners.call (&L::currentVolumeChanged, v);
             break;
@@ -338,11 +337,11 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
             patch.ctrlAndExp->ctrlState = on;
             listeners.call (&L::CTRLOnOrOff, on);
             break;
-        case 73:
+        case kTempoHighController:
             global.tempo = v * 128 + global.tempo % 128;
             listeners.call (&L::tempoMSB, (uint8)v);
             break;
-        case 74:
+        case kTempoLowController:
             global.tempo = global.tempo / 128 * 128 + v;
             listeners.call (&L::tempoLSB, (uint8)v);
             break;

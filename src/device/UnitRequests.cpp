@@ -9,18 +9,13 @@
 #include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "device/ModelFields.h"
+#include "device/UserCommands.h"
+#include "model/DataAttributes.h"
 #include "model/PresetManager.h"
 
 namespace
 {
 using addressmap::Param;
-using uint8 = juce::uint8;
-using Bytes = juce::Array<uint8>;
-
-int wideValue (float value)
-{
-    return juce::jlimit (0, 0x3FFF, (int)value);
-}
 } // namespace
 
 void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
@@ -92,12 +87,7 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
         case Param::noCab:
             return gp (GLOBAL_NO_CAB);
         case Param::chainOrder:
-        {
-            Bytes order;
-            for (auto position : patch.chainOrder)
-                order.add ((uint8)position);
-            return patch.valueChanged (CHANGE_CHAIN_ORDER, order);
-        }
+            return commands::sendChainOrder (patch);
         case Param::globalBlock:
         {
             if (!chunked::answerSumOf (message).intact())
@@ -111,27 +101,15 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
             return;
         }
         case Param::moduleSwitch:
-        {
-            Bytes on{(uint8)(patch.effects[k]->switchOn ? 1 : 0)};
-            return patch.valueChanged ((PresetParamChangedType)(CHANGE_SWITCH_FX1 + k), on);
-        }
+            return commands::sendModuleSwitch (patch, k, patch.effects[k]->switchOn);
         case Param::moduleEffect:
-        {
-            const int code = patch.effects[k]->code;
-            Bytes effect{MIDIHelper::toDataByte (code >> 7), MIDIHelper::toDataByte (code)};
-            return patch.valueChanged ((PresetParamChangedType)(CHANGE_EFFECT_FX1 + k), effect);
-        }
+            return commands::sendModuleEffect (patch, k, patch.effects[k]->code);
         case Param::moduleParam:
         {
             // One frame per parameter, each in the form the unit reports it.
             const auto& slot = *patch.effects[k];
             for (int i = 0; i < slot.params.size(); ++i)
-            {
-                const int value = wideValue (slot.params[i]->value);
-                Bytes one{MIDIHelper::toDataByte (slot.code >> 7), MIDIHelper::toDataByte (slot.code),
-                          MIDIHelper::toDataByte (i), (uint8)(value >> 7), (uint8)(value & 0x7F)};
-                patch.valueChanged ((PresetParamChangedType)(CHANGE_PARAM_FX1 + k), one);
-            }
+                commands::sendParameter (patch, k, slot.code, i, data_attributes::truncToInt (slot.params[i]->value));
             return;
         }
         default:
