@@ -1,5 +1,7 @@
 #include "ctrlexp/CtrlExpEdits.h"
 
+#include "device/UserCommands.h"
+
 #include <array>
 
 namespace ctrlexp::edits
@@ -17,7 +19,7 @@ bool store (ControllAndEXPParam& block, const std::array<int*, N>& fields, const
         return false;
     for (size_t i = 0; i < N; ++i)
         *fields[i] = values[i];
-    block.valueChanged ((ControllAndEXPParamType)type);
+    commands::sendCtrlExpChange (block, (ControllAndEXPParamType)type);
     return true;
 }
 
@@ -47,7 +49,7 @@ bool setCtrlTarget (ControllAndEXPParam& block, int module, bool on)
     if (!juce::isPositiveAndBelow (module, kNumModules) || block.ctrlTarget[module] == on)
         return false;
     block.ctrlTarget[module] = on;
-    block.valueChanged ((ControllAndEXPParamType)(CTRL_TARGET_FX1 + module));
+    commands::sendCtrlExpChange (block, (ControllAndEXPParamType)(CTRL_TARGET_FX1 + module));
     return true;
 }
 

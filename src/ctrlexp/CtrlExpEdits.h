@@ -1,8 +1,9 @@
 #pragma once
 
-// The user's CTRL/EXP edits: each stores one field of a CTRL/EXP block and sends it to the unit,
-// and only when the new value differs from the stored one, so a gesture that changes nothing sends
-// nothing. Indexes outside the block change nothing.
+// The user's CTRL/EXP edits: each stores one field of a CTRL/EXP block and sends it to the unit
+// through its user command (commands::sendCtrlExpChange), and only when the new value differs from
+// the stored one, so a gesture that changes nothing sends nothing. Indexes outside the block change
+// nothing.
 
 #include "model/ControllAndEXPParam.h"
 
