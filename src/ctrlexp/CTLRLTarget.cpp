@@ -9,9 +9,9 @@ using ctrlexp::scaled;
 CTLRLTarget::CTLRLTarget (PresetModel*)
 {
     ctrlexp::addBox (*this, functionBox, look);
-    ctrlexp::fillBox (functionBox, {TRANS ("Module ON/OFF"), TRANS ("TapTempo"), TRANS ("EXP ON/OFF")}, 0);
+    functionBox.showItems ({TRANS ("Module ON/OFF"), TRANS ("TapTempo"), TRANS ("EXP ON/OFF")}, 0);
     showFunction();
-    functionBox.onChange = [this] { functionChosen(); };
+    functionBox.onUserChoice = [this] (int id) { functionChosen (id); };
 
     for (int m = 0; m < kNumModules; ++m)
     {
@@ -49,9 +49,8 @@ void CTLRLTarget::buttonClicked (juce::Button* button)
         ctrlexp::edits::setCtrlTarget (*ctrlexp::editBuffer()->ctrlAndExp, module, button->getToggleState());
 }
 
-void CTLRLTarget::functionChosen()
+void CTLRLTarget::functionChosen (int id)
 {
-    const int id = functionBox.getSelectedId();
     if (id >= 1)
         ctrlexp::edits::setCtrlMode (*ctrlexp::editBuffer()->ctrlAndExp, id - 1);
 }
@@ -74,7 +73,7 @@ void CTLRLTarget::showFunction()
 {
     // A mode the box has no item for shows nothing selected.
     const int mode = ctrlexp::editBuffer()->ctrlAndExp->ctrlMode;
-    functionBox.setSelectedId (juce::isPositiveAndBelow (mode, 3) ? mode + 1 : 0, juce::dontSendNotification);
+    functionBox.showId (juce::isPositiveAndBelow (mode, 3) ? mode + 1 : 0);
 }
 
 void CTLRLTarget::showTargets()

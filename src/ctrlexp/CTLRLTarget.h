@@ -3,6 +3,7 @@
 #include "device/MIDIManager.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
+#include "ctrlexp/ModelControls.h"
 #include "widgets/ZKSwitch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,7 +30,7 @@ private:
 
 public:
     /** Items 1 "Module ON/OFF", 2 "TapTempo", 3 "EXP ON/OFF": the mode + 1. */
-    juce::ComboBox functionBox;
+    ctrlexp::ModelComboBox functionBox;
     /** FX1 .. RVB in module order. */
     juce::OwnedArray<ZKSwitch> toggles;
 
@@ -37,7 +38,7 @@ private:
     void buttonClicked (juce::Button*) override;
     void CTRLValueChanged (ControllAndEXPParamType type, int value) override;
 
-    void functionChosen();
+    void functionChosen (int id);
     void showFunction();
     void showTargets();
 

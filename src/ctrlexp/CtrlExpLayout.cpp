@@ -38,19 +38,4 @@ void addBox (juce::Component& page, juce::ComboBox& box, juce::LookAndFeel& look
     page.addAndMakeVisible (box);
 }
 
-void fillBox (juce::ComboBox& box, const juce::StringArray& items, int selectedId)
-{
-    box.clear (juce::dontSendNotification);
-    for (int i = 0; i < items.size(); ++i)
-        box.addItem (items[i].isNotEmpty() ? items[i] : juce::String (i + 1), i + 1);
-    box.setSelectedId (selectedId, juce::dontSendNotification);
-}
-
-void showOnly (juce::ComboBox& box, const juce::String& text)
-{
-    box.clear (juce::dontSendNotification);
-    if (text.isNotEmpty())
-        box.addItem (text, 1);
-    box.setSelectedId (1, juce::dontSendNotification);
-}
 } // namespace ctrlexp

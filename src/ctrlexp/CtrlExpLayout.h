@@ -29,10 +29,4 @@ void drawBackground (juce::Graphics& g, const char* key, int x, int y, int width
 void addBox (juce::Component& page, juce::ComboBox& box, juce::LookAndFeel& look,
              const juce::String& textWhenNothingSelected = {});
 
-/** Replaces a box's items quietly: the texts get ids 1..n, an empty text shows its number; then
-    selects an id (0 for nothing), also quietly. */
-void fillBox (juce::ComboBox& box, const juce::StringArray& items, int selectedId);
-
-/** A box that only names something: one item, selected, quietly; an empty text leaves it empty. */
-void showOnly (juce::ComboBox& box, const juce::String& text);
 } // namespace ctrlexp

@@ -38,27 +38,27 @@ ExpPedalPage::ExpPedalPage (int pedalIndex, const char* backgroundKey)
     {
         auto& row = rows[(size_t)r];
         ctrlexp::addBox (*this, row.moduleBox, look, TRANS ("OFF"));
-        ctrlexp::fillBox (row.moduleBox, moduleItems, 0);
+        row.moduleBox.showItems (moduleItems, 0);
         ctrlexp::addBox (*this, row.effectBox, look);
         ctrlexp::addBox (*this, row.paramBox, look, TRANS ("None"));
         addAndMakeVisible (row.minimum);
         addAndMakeVisible (row.maximum);
         ctrlexp::addBox (*this, row.curveBox, look);
-        ctrlexp::fillBox (row.curveBox, curveNames(), 0);
+        row.curveBox.showItems (curveNames(), 0);
 
         showTarget (r);
         showRange (r);
 
-        row.moduleBox.onChange = [this, r] { moduleChosen (r); };
-        row.paramBox.onChange = [this, r] { paramChosen (r); };
+        row.moduleBox.onUserChoice = [this, r] (int id) { moduleChosen (r, id); };
+        row.paramBox.onUserChoice = [this, r] (int id) { paramChosen (r, id); };
         const auto range = [this, r] (RangeField field, int value)
         { ctrlexp::edits::setExpRange (block(), itemOf (r), field, value); };
         row.minimum.onUserValue = [range] (int v) { range (RangeField::minimum, v); };
         row.maximum.onUserValue = [range] (int v) { range (RangeField::maximum, v); };
-        row.curveBox.onChange = [range, &box = row.curveBox]
+        row.curveBox.onUserChoice = [range] (int id)
         {
-            if (box.getSelectedId() >= 1)
-                range (RangeField::curve, box.getSelectedId() - 1);
+            if (id >= 1)
+                range (RangeField::curve, id - 1);
         };
     }
 
@@ -68,16 +68,16 @@ ExpPedalPage::ExpPedalPage (int pedalIndex, const char* backgroundKey)
         addAndMakeVisible (volume->minimum);
         addAndMakeVisible (volume->maximum);
         ctrlexp::addBox (*this, volume->curveBox, look);
-        ctrlexp::fillBox (volume->curveBox, curveNames(), 0);
+        volume->curveBox.showItems (curveNames(), 0);
         showVolume();
 
         using ctrlexp::edits::setExpVolume;
         volume->minimum.onUserValue = [] (int v) { setExpVolume (block(), RangeField::minimum, v); };
         volume->maximum.onUserValue = [] (int v) { setExpVolume (block(), RangeField::maximum, v); };
-        volume->curveBox.onChange = [&box = volume->curveBox]
+        volume->curveBox.onUserChoice = [] (int id)
         {
-            if (box.getSelectedId() >= 1)
-                setExpVolume (block(), RangeField::curve, box.getSelectedId() - 1);
+            if (id >= 1)
+                setExpVolume (block(), RangeField::curve, id - 1);
         };
     }
 }
@@ -113,9 +113,8 @@ void ExpPedalPage::resized()
 }
 
 //==============================================================================
-void ExpPedalPage::moduleChosen (int r)
+void ExpPedalPage::moduleChosen (int r, int id)
 {
-    const int id = rows[(size_t)r].moduleBox.getSelectedId();
     if (id < offModuleId)
         return;
     const auto patch = ctrlexp::editBuffer();
@@ -135,11 +134,9 @@ void ExpPedalPage::moduleChosen (int r)
     showTarget (r);
 }
 
-void ExpPedalPage::paramChosen (int r)
+void ExpPedalPage::paramChosen (int r, int paramId)
 {
-    const auto& row = rows[(size_t)r];
-    const int moduleId = row.moduleBox.getSelectedId();
-    const int paramId = row.paramBox.getSelectedId();
+    const int moduleId = rows[(size_t)r].moduleBox.getSelectedId();
     if (moduleId <= offModuleId || paramId < 1)
         return;
     const auto patch = ctrlexp::editBuffer();
@@ -156,21 +153,20 @@ void ExpPedalPage::showTarget (int r)
     const auto patch = ctrlexp::editBuffer();
     const auto& item = patch->ctrlAndExp->expItems[itemOf (r)];
     const bool known = juce::isPositiveAndBelow (item.moduleID, kNumModules + 1);
-    row.moduleBox.setSelectedId (known ? item.moduleID + 1 : 0, juce::dontSendNotification);
+    row.moduleBox.showId (known ? item.moduleID + 1 : 0);
 
     const auto effect = known && item.moduleID > 0
                             ? ctrlexp::loadedEffect (*patch, item.moduleID - 1, ctrlexp::shippedCatalogue())
                             : std::nullopt;
     if (!effect)
     {
-        ctrlexp::showOnly (row.effectBox, TRANS ("OFF"));
-        ctrlexp::showOnly (row.paramBox, TRANS ("OFF"));
+        row.effectBox.showOnly (TRANS ("OFF"));
+        row.paramBox.showOnly (TRANS ("OFF"));
         return;
     }
-    ctrlexp::showOnly (row.effectBox, effect->name);
+    row.effectBox.showOnly (effect->name);
     const bool paramKnown = ctrlexp::paramNameAt (*effect, item.targetIndex).has_value();
-    ctrlexp::fillBox (row.paramBox, effect->params.value_or (juce::StringArray()),
-                      paramKnown ? item.targetIndex + 1 : 0);
+    row.paramBox.showItems (effect->params.value_or (juce::StringArray()), paramKnown ? item.targetIndex + 1 : 0);
 }
 
 void ExpPedalPage::showRange (int r)
@@ -179,7 +175,7 @@ void ExpPedalPage::showRange (int r)
     const auto& item = block().expItems[itemOf (r)];
     row.minimum.show (item.minValue);
     row.maximum.show (item.maxValue);
-    row.curveBox.setSelectedId (curveId (item.curve), juce::dontSendNotification);
+    row.curveBox.showId (curveId (item.curve));
 }
 
 void ExpPedalPage::showVolume()
@@ -189,7 +185,7 @@ void ExpPedalPage::showVolume()
     const auto& b = block();
     volume->minimum.show (b.volumeMin);
     volume->maximum.show (b.volumeMax);
-    volume->curveBox.setSelectedId (curveId (b.volumeCurve), juce::dontSendNotification);
+    volume->curveBox.showId (curveId (b.volumeCurve));
 }
 
 //==============================================================================

@@ -13,7 +13,7 @@
 // A stored module outside 0..9 shows "OFF" and a stored parameter outside the loaded effect's list
 // shows "None"; neither is corrected.
 
-#include "ctrlexp/ModelSpinBox.h"
+#include "ctrlexp/ModelControls.h"
 #include "device/MIDIManager.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
@@ -48,14 +48,14 @@ private:
 public:
     struct TargetRow
     {
-        juce::ComboBox moduleBox, effectBox, paramBox;
+        ctrlexp::ModelComboBox moduleBox, effectBox, paramBox;
         ctrlexp::ModelSpinBox minimum{100, 0}, maximum{100, 0};
-        juce::ComboBox curveBox;
+        ctrlexp::ModelComboBox curveBox;
     };
     struct VolumeRow
     {
         ctrlexp::ModelSpinBox minimum{100, 0}, maximum{100, 0};
-        juce::ComboBox curveBox;
+        ctrlexp::ModelComboBox curveBox;
     };
 
     std::array<TargetRow, numTargets> rows;
@@ -74,8 +74,8 @@ private:
     /** The first reported type of the pedal's minimum, maximum, curve triples. */
     int firstRangeType() const;
 
-    void moduleChosen (int row);
-    void paramChosen (int row);
+    void moduleChosen (int row, int id);
+    void paramChosen (int row, int id);
     void showTarget (int row);
     void showRange (int row);
     void showVolume();

@@ -21,13 +21,13 @@ QuickKnobSettings::QuickKnobSettings (PresetModel*)
     {
         auto& knob = knobs[(size_t)k];
         ctrlexp::addBox (*this, knob.targetBox, look, TRANS ("None"));
-        ctrlexp::fillBox (knob.targetBox, targets, 0);
+        knob.targetBox.showItems (targets, 0);
         ctrlexp::addBox (*this, knob.effectBox, look);
         knob.effectBox.setEnabled (false);
         ctrlexp::addBox (*this, knob.paramBox, look, TRANS ("None"));
         showKnob (k);
-        knob.targetBox.onChange = [this, k] { targetChosen (k); };
-        knob.paramBox.onChange = [this, k] { paramChosen (k); };
+        knob.targetBox.onUserChoice = [this, k] (int id) { targetChosen (k, id); };
+        knob.paramBox.onUserChoice = [this, k] (int id) { paramChosen (k, id); };
     }
 }
 
@@ -61,9 +61,8 @@ void QuickKnobSettings::handleCommandMessage (int id)
 }
 
 //==============================================================================
-void QuickKnobSettings::targetChosen (int k)
+void QuickKnobSettings::targetChosen (int k, int id)
 {
-    const int id = knobs[(size_t)k].targetBox.getSelectedId();
     if (id < 1)
         return;
     const int target = id - 1;
@@ -83,11 +82,9 @@ void QuickKnobSettings::targetChosen (int k)
     showKnob (k);
 }
 
-void QuickKnobSettings::paramChosen (int k)
+void QuickKnobSettings::paramChosen (int k, int paramId)
 {
-    const auto& knob = knobs[(size_t)k];
-    const int target = knob.targetBox.getSelectedId() - 1;
-    const int paramId = knob.paramBox.getSelectedId();
+    const int target = knobs[(size_t)k].targetBox.getSelectedId() - 1;
     const int module = QuickAccessKnob::moduleOfTarget (target);
     if (module < 0 || paramId < 1)
         return;
@@ -104,20 +101,19 @@ void QuickKnobSettings::showKnob (int k)
     const auto patch = ctrlexp::editBuffer();
     const auto& stored = patch->ctrlAndExp->quickKnobs[k];
     const bool known = juce::isPositiveAndBelow (stored.target, numTargets);
-    knob.targetBox.setSelectedId (known ? stored.target + 1 : 0, juce::dontSendNotification);
+    knob.targetBox.showId (known ? stored.target + 1 : 0);
 
     const int module = QuickAccessKnob::moduleOfTarget (stored.target);
     const auto effect = ctrlexp::loadedEffect (*patch, module, ctrlexp::shippedCatalogue());
     if (!effect)
     {
-        ctrlexp::showOnly (knob.effectBox, TRANS ("None"));
-        ctrlexp::showOnly (knob.paramBox, TRANS ("None"));
+        knob.effectBox.showOnly (TRANS ("None"));
+        knob.paramBox.showOnly (TRANS ("None"));
         knob.paramBox.setEnabled (false);
         return;
     }
-    ctrlexp::showOnly (knob.effectBox, effect->name);
+    knob.effectBox.showOnly (effect->name);
     const bool paramKnown = ctrlexp::paramNameAt (*effect, stored.paramIndex).has_value();
-    ctrlexp::fillBox (knob.paramBox, effect->params.value_or (juce::StringArray()),
-                      paramKnown ? stored.paramIndex + 1 : 0);
+    knob.paramBox.showItems (effect->params.value_or (juce::StringArray()), paramKnown ? stored.paramIndex + 1 : 0);
     knob.paramBox.setEnabled (true);
 }

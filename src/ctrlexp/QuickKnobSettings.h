@@ -14,6 +14,7 @@
 #include "device/MIDIManager.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
+#include "ctrlexp/ModelControls.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -41,10 +42,10 @@ public:
     struct Knob
     {
         /** Ids 1 "None", 2 "Patch Tempo", 3 "Patch Volume", 4..12 FX1..RVB: the target + 1. */
-        juce::ComboBox targetBox;
+        ctrlexp::ModelComboBox targetBox;
         /** Disabled: names the effect loaded in the chosen module. */
-        juce::ComboBox effectBox;
-        juce::ComboBox paramBox;
+        ctrlexp::ModelComboBox effectBox;
+        ctrlexp::ModelComboBox paramBox;
     };
     std::array<Knob, numKnobs> knobs;
 
@@ -54,8 +55,8 @@ private:
     void quickKnob2ValueChanged() override { postCommandMessage (firstCommandId + 1); }
     void quickKnob3ValueChanged() override { postCommandMessage (firstCommandId + 2); }
 
-    void targetChosen (int knob);
-    void paramChosen (int knob);
+    void targetChosen (int knob, int id);
+    void paramChosen (int knob, int id);
     void showKnob (int knob);
 
     // Last, so the page leaves the device link's list before anything it reads goes.

@@ -133,3 +133,36 @@ TEST_F (UserEdits, OnlyAUserChoiceReplacesAValueThePageCannotShow)
     EXPECT_EQ (sent(),
                (std::vector<Bytes>{frame (0x20400, {2, 0, 0, 0}), frame (0x306, {0, 0, 1, 0}), frame (0x20606, {1})}));
 }
+
+TEST (ModelControls, OnlyTheUsersChangesComeThrough)
+{
+    std::vector<int> choices;
+    ctrlexp::ModelComboBox box;
+    box.onUserChoice = [&choices] (int id) { choices.push_back (id); };
+    box.showItems ({"a", "b", "c"}, 1);
+
+    // A menu choice is delivered later; a box shown again before that drops it.
+    box.setSelectedId (2, juce::sendNotificationAsync);
+    box.showId (2);
+    box.setSelectedId (3, juce::sendNotificationAsync);
+    box.showId (1);
+    testing_support::pumpFor (20);
+    EXPECT_EQ (choices, std::vector<int>{});
+
+    box.setSelectedId (3, juce::sendNotificationAsync);
+    testing_support::pumpFor (20);
+    box.showItems ({"x"}, 1);
+    testing_support::pumpFor (20);
+    EXPECT_EQ (choices, std::vector<int>{3});
+
+    std::vector<int> values;
+    ctrlexp::ModelSpinBox spin (100, 0);
+    spin.onUserValue = [&values] (int v) { values.push_back (v); };
+    spin.show (120);
+    testing_support::pumpFor (20);
+    EXPECT_EQ (spin.getValue(), 100);
+    clickArrow (spin, true);
+    clickArrow (spin, false);
+    testing_support::pumpFor (20);
+    EXPECT_EQ (values, std::vector<int>{99}) << "once, although the text change is reported too";
+}
