@@ -44,8 +44,8 @@ constexpr float kControlW = 60.0f, kControlH = 20.0f;
 void pedalPage (Language l, juce::Graphics& g, bool first)
 {
     pageTitle (g, tr (l, first ? "EXP 1 Settings" : "EXP 2 Settings"));
-    const std::pair<float, const char*> rows[] = {{71.0f, "Module"}, {95.0f, "Effect"}, {119.0f, "Parameter"},
-                                                  {171.0f, "Min"},   {196.0f, "Max"},   {222.0f, "Curve"}};
+    const std::pair<float, const char*> rows[] = {{71.0f, "Module"}, {95.0f, "Effect type"}, {119.0f, "Parameter"},
+                                                  {171.0f, "Min"},   {196.0f, "Max"},        {222.0f, "Curve"}};
     for (int c = 0; c < 4; ++c)
     {
         const auto x = kColumns[c];
@@ -90,7 +90,7 @@ void smallKnob (juce::Graphics& g, juce::Point<float> centre, int index)
 void quickKnobPage (Language l, juce::Graphics& g, bool large)
 {
     pageTitle (g, tr (l, large ? "Quick Knobs" : "Quick Access Para"));
-    const std::pair<float, const char*> rows[] = {{63.0f, "Target"}, {89.0f, "Effect"}, {115.0f, "Parameter"}};
+    const std::pair<float, const char*> rows[] = {{63.0f, "Target"}, {89.0f, "Effect type"}, {115.0f, "Parameter"}};
     for (int k = 0; k < 3; ++k)
     {
         const auto x = kKnobColumns[k];
