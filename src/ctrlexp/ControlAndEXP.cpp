@@ -3,6 +3,7 @@
 #include "ctrlexp/CtrlExpLayout.h"
 #include "model/SizeDefine.h"
 #include "widgets/DefaultLookAndFeel.h"
+#include "widgets/DocumentWindowLook.h"
 
 using ctrlexp::scaled;
 
@@ -85,18 +86,11 @@ void ControlAndEXP::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff181817));
 
-    const auto w = (float)getWidth(), h = (float)getHeight();
-    juce::Path frame;
-    frame.startNewSubPath (0.0f, 0.0f);
-    frame.lineTo (0.0f, h);
-    frame.lineTo (w, h);
-    frame.lineTo (w, 0.0f);
-    g.setColour (lookColours::gold);
-    g.strokePath (frame, juce::PathStrokeType (2.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    drawDialogContentFrame (g, *this);
 
     // The divider between the tabs and the pages, ending above the frame in a short window.
     const auto x = (float)scaled (130.0f);
-    const auto bottom = juce::jmin ((float)scaled (406.0f), h - 2.0f);
+    const auto bottom = juce::jmin ((float)scaled (406.0f), (float)getHeight() - 2.0f);
     g.setColour (juce::Colour (0xffcccccc));
     g.drawLine (x, (float)scaled (22.0f), x, bottom, 1.0f);
 }
