@@ -3,6 +3,7 @@
 #include "device/ChunkedTransfer.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
+#include "model/UserIR.h"
 
 #include <mutex>
 
@@ -16,7 +17,7 @@ using Bytes = juce::Array<uint8>;
 constexpr juce::uint32 kGlobalBlockAddress = 0x20900;
 constexpr juce::uint32 kIRNameAddress = 0x20700;
 constexpr int kPatches = 2 * PresetManager::patchesPerBank;
-constexpr int kIRSlots = 10;
+constexpr int kIRSlots = userIR::kSlots;
 constexpr int kIRNameBytes = 32;
 
 std::vector<uint8> bytesOf (const juce::MidiMessage& message)
@@ -297,7 +298,9 @@ int SimDownload::faultsLeft() const
 int SimDownload::roundTrips() const
 {
     const std::lock_guard<std::mutex> guard (state->lock);
-    const int perPatch = 1 + chunked::packetCountFor (chunked::kWireStreamSize, state->packetSize);
+    // The read answered by the head, the head's acknowledgement answered by the first data
+    // packet, each data packet's answered by the next packet or the tail.
+    const int perPatch = 2 + chunked::packetCountFor (chunked::kWireStreamSize, state->packetSize);
     return 1 + kIRSlots + (kPatches + 1) * perPatch;
 }
 } // namespace sim

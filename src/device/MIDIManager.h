@@ -29,6 +29,7 @@
 #include "device/MIDIListener.h"
 #include "device/MIDIListenerList.h"
 #include "device/MidiPortBackend.h"
+#include "device/UnitChangeSender.h"
 
 #include <atomic>
 #include <deque>
@@ -127,9 +128,12 @@ private:
     void closeInput();
     void closeRetiredInputs();
     void closeOutput();
+    /** Writes dump text to standard output; callers build it only while dumpTraffic is on. */
     static void dump (const std::string& text);
 
     std::unique_ptr<MidiPortBackend> ports;
+    /** The model's encoders send through it while this link exists. */
+    UnitChangeSender unitSender{*this};
     std::atomic<MidiInputPort*> liveInput{nullptr};
     /** Inputs taken out inside a listener walk, closed once no walk runs on the message thread. */
     std::vector<std::unique_ptr<MidiInputPort>> retiredInputs;
