@@ -25,5 +25,5 @@ void MainView::pastePatch (const PresetModel&, int) {}
 
 void MainView::showWarning (const juce::String& text)
 {
-    platform::messageBoxes().notify (juce::translate (text));
+    platform::messageBoxes().notify (platform::NoticeIcon::warning, juce::translate (text));
 }

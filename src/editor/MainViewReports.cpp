@@ -13,7 +13,7 @@ void MainView::handleCommandMessage (int id)
     if (step.stopBulkUpload && updateAllPreset != nullptr)
         updateAllPreset->cancelRun();
     if (step.notice != nullptr)
-        platform::messageBoxes().notify (juce::translate (step.notice));
+        platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (step.notice));
     if (step.completeBulkUpload)
         completeBulkUpload();
     if (step.next)

@@ -65,6 +65,7 @@ TEST_F (ScreenLongOperations, TheScreenEndsItsSingleUploadAndTellsTheUser)
     EXPECT_EQ (view.busyMode, M::idle);
     ASSERT_EQ (boxes.notices.size(), 1u);
     EXPECT_EQ (boxes.notices[0].text, "Update timeout!");
+    EXPECT_EQ (boxes.notices[0].icon, platform::NoticeIcon::information);
 
     // Idle, the same id is nobody's: no notice.
     view.handleCommandMessage (CommandIds::timeout);
