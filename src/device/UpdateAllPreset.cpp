@@ -93,7 +93,7 @@ void UpdateAllPreset::handleCommandMessage (int id)
                 endRun ("Update timeout!");
             break;
         case CommandIds::progressClosed:
-            platform::messageBoxes().notify (juce::translate ("Load success!"));
+            platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate ("Load success!"));
             if (owner != nullptr)
                 owner->postCommandMessage (CommandIds::presetUploaded);
             break;
@@ -133,7 +133,7 @@ void UpdateAllPreset::endRun (const char* notice)
 {
     stopRun();
     closeWindow (true);
-    platform::messageBoxes().notify (juce::translate (notice));
+    platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (notice));
 }
 
 void UpdateAllPreset::cancelRun()

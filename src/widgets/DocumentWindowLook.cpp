@@ -38,3 +38,15 @@ void DocumentWindowLook::positionDocumentWindowButtons (juce::DocumentWindow&, i
     const auto side = juce::jmin (titleBarH - 6, 30);
     closeButton->setBounds (titleBarX + titleBarW - titleBarH, (titleBarH - side) / 2, side, side);
 }
+
+void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content)
+{
+    const auto w = (float)content.getWidth(), h = (float)content.getHeight();
+    juce::Path frame;
+    frame.startNewSubPath (0.0f, 0.0f);
+    frame.lineTo (0.0f, h);
+    frame.lineTo (w, h);
+    frame.lineTo (w, 0.0f);
+    g.setColour (lookColours::gold);
+    g.strokePath (frame, juce::PathStrokeType (2.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+}

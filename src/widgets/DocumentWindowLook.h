@@ -20,3 +20,7 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DocumentWindowLook)
 };
+
+/** The gold frame of a dialog's content on its left, bottom and right edges; the title bar's frame
+    closes it at the top. */
+void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content);
