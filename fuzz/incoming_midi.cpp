@@ -63,10 +63,10 @@ private:
     }
 };
 
-/** The repository's data folder, next to this file's folder. */
+/** The repository's data folder (not derived from __FILE__, which ccache may make relative). */
 juce::String dataFolder()
 {
-    return juce::File (__FILE__).getParentDirectory().getSiblingFile ("data").getFullPathName() + "/";
+    return ORVANE_SOURCE_DIR "/data/";
 }
 } // namespace
 

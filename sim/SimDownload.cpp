@@ -3,6 +3,7 @@
 #include "device/ChunkedTransfer.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
+#include "model/UserIR.h"
 #include "sim/FaultPlan.h"
 
 #include <mutex>
@@ -17,7 +18,7 @@ using Bytes = juce::Array<uint8>;
 constexpr juce::uint32 kGlobalBlockAddress = 0x20900;
 constexpr juce::uint32 kIRNameAddress = 0x20700;
 constexpr int kPatches = 2 * PresetManager::patchesPerBank;
-constexpr int kIRSlots = 10;
+constexpr int kIRSlots = userIR::kSlots;
 constexpr int kIRNameBytes = 32;
 
 std::vector<uint8> bytesOf (const juce::MidiMessage& message)

@@ -2,6 +2,7 @@
 
 #include "device/ChunkedTransfer.h"
 #include "device/IRUploadPackets.h"
+#include "model/UserIR.h"
 #include "sim/FaultPlan.h"
 
 #include <array>
@@ -19,7 +20,7 @@ struct SimIRUpload::State
     };
 
     mutable std::mutex lock;
-    std::array<std::optional<Slot>, kSlots> slots;
+    std::array<std::optional<Slot>, userIR::kSlots> slots;
     std::vector<Fault> faults;
     int completed = 0;
     int received = 0;
@@ -45,7 +46,7 @@ struct SimIRUpload::State
         for (auto value : packet.values)
             if (value > 0x0F)
                 return false;
-        if (!packet.sumIntact || packet.slot < 0 || packet.slot >= kSlots)
+        if (!packet.sumIntact || !userIR::isSlot (packet.slot))
             return false;
 
         if (packet.packet == 0)
@@ -120,7 +121,7 @@ SimIRUpload::SimIRUpload (SimulatedUnit& unit)
 std::optional<SimIRUpload::Slot> SimIRUpload::slot (int index) const
 {
     std::lock_guard<std::mutex> guard (state->lock);
-    if (index < 0 || index >= kSlots)
+    if (!userIR::isSlot (index))
         return std::nullopt;
     return state->slots[(size_t)index];
 }

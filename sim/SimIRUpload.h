@@ -24,8 +24,6 @@ namespace sim
 class SimIRUpload
 {
 public:
-    static constexpr int kSlots = 10;
-
     explicit SimIRUpload (SimulatedUnit& unit);
 
     struct Slot

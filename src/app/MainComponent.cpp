@@ -86,6 +86,13 @@ public:
     void forgetProgressWindow() override { controller.firmwareProgress = nullptr; }
     juce::Component* boxOwner() override { return &controller; }
 
+    juce::String publishedFirmwareMd5() const override
+    {
+        if (const auto* latest = VersionsManager::instance()->getLatestFirmware())
+            return latest->md5;
+        return {};
+    }
+
 private:
     MainComponent& controller;
 };

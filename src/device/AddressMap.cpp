@@ -162,4 +162,9 @@ uint32 addressOf (const Row& row, int index, int family)
     const auto address = row.first + (uint32)index * row.stride;
     return row.patchFamily ? ((uint32)family << 28) | address : address;
 }
+
+uint32 addressOf (Param param, int index, int family)
+{
+    return addressOf (rowOf (param), index, family);
+}
 } // namespace addressmap

@@ -145,4 +145,7 @@ std::optional<Match> findChange (Encoder encoder, int type);
 
 /** Address of element index of a row; family only for patch-module rows. */
 uint32 addressOf (const Row& row, int index, int family = 0);
+
+/** Address of element index of a param's row: addressOf (rowOf (param), index, family). */
+uint32 addressOf (Param param, int index = 0, int family = 0);
 } // namespace addressmap

@@ -1,5 +1,6 @@
 #include "device/ChunkedTransfer.h"
 
+#include "device/AddressMap.h"
 #include "device/MIDIHelper.h"
 
 #include <cmath>
@@ -8,26 +9,45 @@ namespace chunked
 {
 namespace
 {
-const Addresses storedAddresses{0x20800, 0x20C00, 0x20D00, 0x20E00, 0x20F00, 0x21000, 0x21100};
-const Addresses editBufferAddresses{0x20A00, 0x21200, 0x21300, 0x21400, 0x21500, 0x21600, 0x21700};
+using addressmap::Param;
+
+// The packet rows hold head, data and tail of a stored patch (elements 0-2), then of the edit
+// buffer (3-5); the acknowledgement rows follow them element for element.
+constexpr int kPacketsPerTransfer = 3;
+
+int firstElementOf (RequestPresetType type)
+{
+    return type == REQUEST_EDIT_BUFFER ? kPacketsPerTransfer : 0;
+}
+
+Addresses addressesFromRows (RequestPresetType type)
+{
+    const auto packet = [type] (Param param, Packet kind)
+    { return addressmap::addressOf (param, firstElementOf (type) + int (kind)); };
+    return {addressmap::addressOf (type == REQUEST_EDIT_BUFFER ? Param::editBufferRead : Param::storedPatchRead),
+            packet (Param::patchPacket, Packet::head),
+            packet (Param::patchAck, Packet::head),
+            packet (Param::patchPacket, Packet::data),
+            packet (Param::patchAck, Packet::data),
+            packet (Param::patchPacket, Packet::tail),
+            packet (Param::patchAck, Packet::tail)};
+}
 } // namespace
 
 const Addresses& addressesFor (RequestPresetType type)
 {
-    return type == REQUEST_EDIT_BUFFER ? editBufferAddresses : storedAddresses;
+    static const Addresses stored = addressesFromRows (REQUEST_STORED_PRESET);
+    static const Addresses editBuffer = addressesFromRows (REQUEST_EDIT_BUFFER);
+    return type == REQUEST_EDIT_BUFFER ? editBuffer : stored;
 }
 
 std::optional<PacketAddress> packetAt (uint32 address)
 {
-    static constexpr uint32 first = 0x20C00;
-    static constexpr uint32 stride = 0x100;
-    if (address < first || (address - first) % stride != 0)
+    const auto match = addressmap::find (address);
+    if (!match || (match->row->param != Param::patchPacket && match->row->param != Param::patchAck))
         return std::nullopt;
-    const auto slot = int ((address - first) / stride); // head, ack, data, ack, tail, ack, then the edit buffer's
-    if (slot >= 12)
-        return std::nullopt;
-    const auto packet = slot % 6 / 2;
-    return PacketAddress{Packet (packet), slot < 6 ? REQUEST_STORED_PRESET : REQUEST_EDIT_BUFFER, slot % 2 == 1};
+    const auto type = match->index < kPacketsPerTransfer ? REQUEST_STORED_PRESET : REQUEST_EDIT_BUFFER;
+    return PacketAddress{Packet (match->index % kPacketsPerTransfer), type, match->row->param == Param::patchAck};
 }
 
 //==============================================================================
@@ -73,9 +93,7 @@ bool streamIntact (const Bytes& stream)
 
 uint8 streamByte (const Bytes& stream, int j)
 {
-    const int first = 2 * j < stream.size() ? stream[2 * j] : 0;
-    const int second = 2 * j + 1 < stream.size() ? stream[2 * j + 1] : 0;
-    return uint8 ((first << 4) | second);
+    return j < 0 ? 0 : nibblePair (stream.begin(), size_t (stream.size()), size_t (2 * j));
 }
 
 int packetCountFor (int total, int size)
@@ -136,6 +154,16 @@ Bytes numberedAckPayload (int bank, int index, int number, bool accepted)
     appendPair (out, number);
     out.add (uint8 (accepted ? 1 : 0));
     return out;
+}
+
+AnswerSum answerSumOf (const juce::MidiMessage& message)
+{
+    const int size = message.getRawDataSize();
+    if (size < wire::kFrameOverhead + 2)
+        return {};
+    const int run = size - 3 - wire::kPayloadOffset;
+    return {nibblePair (message.getRawData(), size_t (size), size_t (size - 3)),
+            byteSum (message.getRawData() + wire::kPayloadOffset, run)};
 }
 
 PacketHead headOf (const juce::MidiMessage& message)

@@ -89,7 +89,7 @@ Bytes streamOf (const uint8* bytes, int count);
     stream shorter than two bytes reads its missing sum nibbles as 0. */
 bool streamIntact (const Bytes& stream);
 
-/** Byte j of a stream: (stream[2j] << 4) | stream[2j + 1], bytes past the end read as 0. */
+/** Byte j of a stream: (stream[2j] << 4) | stream[2j + 1] (nibblePair), bytes past the end read as 0. */
 uint8 streamByte (const Bytes& stream, int j);
 
 /** The ceiling of total / size; 0 for a size of 0. */
@@ -111,6 +111,17 @@ Bytes tailPayload (int bank, int index, int packetCount);
 Bytes headAckPayload (int bank, int index, bool accepted);
 /** The data and the tail acknowledgement: bank, index, a number, flag. */
 Bytes numberedAckPayload (int bank, int index, int number, bool accepted);
+
+/** The byte sum of a bulk answer (the global block, an IR name): the sum it carries in the two
+    nibbles before its F7, and the low 8 bits of the sum of its payload bytes before them. A message
+    too short to carry one is never intact. */
+struct AnswerSum
+{
+    int carried = -1;
+    int computed = 0;
+    bool intact() const { return carried == computed; }
+};
+AnswerSum answerSumOf (const juce::MidiMessage& message);
 
 /** Message byte 13 and 14 (bank and index) and the pair at 15, 16 of a packet or acknowledgement. */
 struct PacketHead

@@ -1,6 +1,5 @@
 #include "device/FirmwareUpdateDriver.h"
 
-#include "app/VersionsManager.h"
 #include <juce_cryptography/juce_cryptography.h>
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
@@ -9,14 +8,6 @@
 namespace
 {
 const char* const kNotCompatible = "The firmware file is not compatible with your device.";
-
-/** The newest firmware release's md5 for the connected model, empty when it gives none. */
-juce::String expectedMd5()
-{
-    if (const auto* latest = VersionsManager::instance()->getLatestFirmware())
-        return latest->md5.trim();
-    return {};
-}
 } // namespace
 
 FirmwareUpdateDriver::FirmwareUpdateDriver (Shell& shellToUse, FirmwareUpdate& updateToDrive)
@@ -27,7 +18,7 @@ FirmwareUpdateDriver::FirmwareUpdateDriver (Shell& shellToUse, FirmwareUpdate& u
 
 void FirmwareUpdateDriver::startUpdate (juce::File& file)
 {
-    const auto md5 = expectedMd5();
+    const auto md5 = shell.publishedFirmwareMd5().trim();
     if (md5.isNotEmpty() && !juce::MD5 (file).toHexString().equalsIgnoreCase (md5))
     {
         platform::QuestionBox box;

@@ -61,13 +61,16 @@ public:
         virtual void forgetProgressWindow() = 0;
         /** The component the boxes are attached to. */
         virtual juce::Component* boxOwner() = 0;
+        /** The md5 of the newest published firmware for the connected model; empty when the
+            release table gives none. */
+        virtual juce::String publishedFirmwareMd5() const = 0;
     };
 
     FirmwareUpdateDriver (Shell& shell, FirmwareUpdate& update);
 
     /** Starts an update with the chosen file; the shell has opened the progress window. Asks when
-        the file's md5 differs from the newest firmware release's, reads the answer tables (a notice
-        and no update without them), then resets and starts FirmwareUpdate. */
+        the file's md5 differs from a non-empty Shell::publishedFirmwareMd5, reads the answer tables
+        (a notice and no update without them), then resets and starts FirmwareUpdate. */
     void startUpdate (juce::File& file);
 
     /** One command id. True when the driver handled it (an update runs). */

@@ -5,27 +5,25 @@
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
+#include "model/UserIR.h"
 
 #include <cstdio>
 
 namespace
 {
-constexpr int kFirstUserIRCode = 144;
-
 // Traffic-dump label (UTF-8): IR data sent.
 constexpr const char* kPacketLabel = "\xe5\x8f\x91\xe9\x80\x81IR\xe6\x95\xb0\xe6\x8d\xae:";
 } // namespace
 
 LoadIRFile::LoadIRFile (juce::Component* ownerToTell)
     : owner (ownerToTell)
+    , deviceRegistration (MIDIManager::instance()->listeners.join (*this))
 {
-    MIDIManager::instance()->listeners.add (this);
 }
 
 LoadIRFile::~LoadIRFile()
 {
-    if (auto* manager = MIDIManager::midiManager)
-        manager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 }
 
@@ -141,16 +139,13 @@ void LoadIRFile::finish (int idForOwner)
 //==============================================================================
 void applyLoadedIR (int slot, const juce::String& name, int checksum)
 {
-    const int code = kFirstUserIRCode + slot;
-    auto* catalogue = DataManager::instance();
-    const int index = catalogue->AlgorithmIndex (kModuleNames[MODULE_CAB], code);
-    if (index < 0)
+    auto* entry = DataManager::instance()->userIREntry (slot);
+    if (entry == nullptr)
         return;
-    auto* entry = catalogue->getEffectsArray (kModuleNames[MODULE_CAB]).getUnchecked (index);
     entry->Name = name;
     entry->userIRChecksum = checksum;
 
     if (const auto& edited = PresetManager::instance()->currentPreset)
-        if (auto* cab = edited->effects[MODULE_CAB]; cab != nullptr && cab->code == code)
+        if (auto* cab = edited->effects[MODULE_CAB]; cab != nullptr && cab->code == userIR::codeOfSlot (slot))
             cab->effectName = name;
 }

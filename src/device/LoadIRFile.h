@@ -27,6 +27,7 @@
 #include "device/IRUploadPackets.h"
 #include "device/MIDIListener.h"
 #include "device/ProgressWindows.h"
+#include "model/ListenerRegistration.h"
 
 class LoadIRFile : private MIDIListener, private juce::Timer
 {
@@ -34,7 +35,7 @@ public:
     static constexpr int kMaxRefusalResends = 4;
     static constexpr int kMaxTimeoutResends = 3;
 
-    /** Joins MIDIManager's listener list; owner receives 240 to 243 (not owned). */
+    /** Joins MIDIManager's listener list for its lifetime; owner receives 240 to 243 (not owned). */
     explicit LoadIRFile (juce::Component* owner);
     ~LoadIRFile() override;
 
@@ -80,6 +81,8 @@ private:
 
     juce::Component* owner = nullptr;
     bool running = false;
+    /** Last: the upload leaves the device's listener list before anything else of it goes. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LoadIRFile)
 };

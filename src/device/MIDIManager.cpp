@@ -40,12 +40,14 @@ std::atomic<bool> MIDIManager::dumpTraffic{true};
 MIDIManager::MIDIManager (std::unique_ptr<MidiPortBackend> backend, int pollMs)
     : ports (std::move (backend))
 {
+    installChangeSender (&unitSender);
     if (pollMs > 0)
         startTimer (pollMs);
 }
 
 MIDIManager::~MIDIManager()
 {
+    removeChangeSender (&unitSender);
     stopTimer();
     cancelPendingUpdate();
     closeInput();

@@ -29,6 +29,7 @@
 #include "device/MIDIListener.h"
 #include "device/MIDIListenerList.h"
 #include "device/MidiPortBackend.h"
+#include "device/UnitChangeSender.h"
 
 #include <atomic>
 #include <deque>
@@ -130,6 +131,8 @@ private:
     static void dump (const std::string& text);
 
     std::unique_ptr<MidiPortBackend> ports;
+    /** The model's encoders send through it while this link exists. */
+    UnitChangeSender unitSender{*this};
     std::atomic<MidiInputPort*> liveInput{nullptr};
     /** Inputs taken out inside a listener walk, closed once no walk runs on the message thread. */
     std::vector<std::unique_ptr<MidiInputPort>> retiredInputs;

@@ -9,6 +9,8 @@
     the CAB isolate setting) and for those that name nothing. */
 int GlobalParam::*globalIntField (int type);
 
+static constexpr int kBankSelectController = 0;
+static constexpr int kPatchVolumeController = 7;
 static constexpr int kFirstModuleSwitchController = 48; // + MODULETYPE
 static constexpr int kExp1Controller = 13;
 static constexpr int kDrumOnController = 58;
@@ -16,6 +18,8 @@ static constexpr int kDrumPlayController = 59;
 static constexpr int kDrumStyleController = 60;
 static constexpr int kDrumVolumeController = 61;
 static constexpr int kCtrlStateController = 72;
+static constexpr int kTempoHighController = 73;
+static constexpr int kTempoLowController = 74;
 static constexpr int kScreenLockController = 76;
 /** The unit's reference-pitch byte is the tuner's refPitch plus this. */
 static constexpr int kTunerPitchOffset = 77;

@@ -1,5 +1,6 @@
 #include "device/RequestPreset.h"
 
+#include "device/AddressMap.h"
 #include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
@@ -11,30 +12,31 @@
 
 namespace
 {
-constexpr juce::uint32 kGlobalBlockAddress = 0x20900;
-constexpr juce::uint32 kIRNameAddress = 0x20700;
 constexpr int kIRNameBytes = 32;
-constexpr int kFirstUserIRCode = 144;
 
-/** The byte sum of bytes 13 to size - 4 against the nibbles at size - 3 and size - 2. */
-bool answerIntact (const juce::MidiMessage& message)
+juce::uint32 globalBlockAddress()
 {
-    const int size = message.getRawDataSize();
-    const int first = chunked::byteAt (message, size - 3);
-    const int second = chunked::byteAt (message, size - 2);
-    const int runLength = juce::jmax (0, size - 3 - wire::kPayloadOffset);
-    const auto sum = runLength > 0 ? chunked::byteSum (message.getRawData() + wire::kPayloadOffset, runLength) : 0;
-    if (MIDIManager::dumpTraffic)
-        std::printf ("%d  %d  %d  checkSum:%d\n", first, second, ((first << 4) + second) & 0xFF, int (sum));
-    return sum == (((first << 4) + second) & 0xFF);
+    return addressmap::addressOf (addressmap::Param::globalBlock);
 }
 
-AlgorithmModel* userIREntry (int code)
+juce::uint32 irNameAddress()
 {
-    for (auto* entry : DataManager::instance()->getEffectsArray ("CAB"))
-        if (entry->effectCode() == code)
-            return entry;
-    return nullptr;
+    return addressmap::addressOf (addressmap::Param::irBlock);
+}
+
+/** The answer's byte sum, printed for the traffic dump. */
+bool answerIntact (const juce::MidiMessage& message)
+{
+    const auto sum = chunked::answerSumOf (message);
+    if (MIDIManager::dumpTraffic)
+        std::printf ("%d  checkSum:%d\n", sum.carried, sum.computed);
+    return sum.intact();
+}
+
+/** Data byte j of a nibble answer whose data starts at message byte `first`. */
+int answerByte (const juce::MidiMessage& message, int first, int j)
+{
+    return nibblePair (message.getRawData(), size_t (message.getRawDataSize()), size_t (first + 2 * j));
 }
 } // namespace
 
@@ -59,12 +61,12 @@ void RequestPreset::sendData()
     auto* manager = MIDIManager::instance();
     if (step == kGlobalStep)
     {
-        manager->sendPrebuilt (MIDIHelper::createRequestMsg (kGlobalBlockAddress), chunked::kRequestLabel);
+        manager->sendPrebuilt (MIDIHelper::createRequestMsg (globalBlockAddress()), chunked::kRequestLabel);
     }
     else if (step < kFirstFactoryStep)
     {
         const juce::Array<juce::uint8> slot{juce::uint8 (step - kFirstIRStep)};
-        manager->sendPrebuilt (MIDIHelper::createRequestMsg (kIRNameAddress, slot, 1), chunked::kRequestLabel);
+        manager->sendPrebuilt (MIDIHelper::createRequestMsg (irNameAddress(), slot, 1), chunked::kRequestLabel);
     }
     else if (step < kDoneStep)
     {
@@ -88,9 +90,9 @@ void RequestPreset::handleLargeMessage (const juce::MidiMessage& message)
     if (!MIDIHelper::isParameterFrame (message) || MIDIHelper::commandOf (message) != wire::kCommandData)
         return;
     const auto address = MIDIHelper::addressOf (message);
-    if (address == kGlobalBlockAddress)
+    if (address == globalBlockAddress())
         takeGlobalBlock (message);
-    else if (address == kIRNameAddress)
+    else if (address == irNameAddress())
         takeIRName (message);
 }
 
@@ -110,8 +112,7 @@ void RequestPreset::takeGlobalBlock (const juce::MidiMessage& message)
     if (MIDIManager::dumpTraffic)
     {
         for (int j = 0; j < kGlobalBlockBytes; ++j)
-            std::printf ("%d ", int (chunked::byteAt (message, kGlobalBlockFirstNibble + 2 * j) << 4 |
-                                     chunked::byteAt (message, kGlobalBlockFirstNibble + 2 * j + 1)));
+            std::printf ("%d ", answerByte (message, kGlobalBlockFirstNibble, j));
         std::printf ("\n");
     }
     PresetManager::instance()->updateGlobalParamWithStruct (block);
@@ -134,19 +135,19 @@ void RequestPreset::takeIRName (const juce::MidiMessage& message)
         return;
     }
 
+    // Payload: the slot, the name's 32 bytes as nibbles, the IR's checksum as two nibbles, the sum.
     const int size = message.getRawDataSize();
     juce::String name;
     for (int j = 0; j < kIRNameBytes; ++j)
     {
-        const int first = wire::kPayloadOffset + 1 + 2 * j;
-        const int c = (chunked::byteAt (message, first) << 4 | chunked::byteAt (message, first + 1)) & 0xFF;
+        const int c = answerByte (message, wire::kPayloadOffset + 1, j);
         if (c == 0)
             break;
         if (c >= 0x20 && c <= 0x7D)
             name += juce::String::charToString (juce::juce_wchar (c));
     }
-    const int checksum = (chunked::byteAt (message, size - 5) << 4) + chunked::byteAt (message, size - 4);
-    if (auto* entry = userIREntry (kFirstUserIRCode + slot))
+    const int checksum = answerByte (message, size - 5, 0);
+    if (auto* entry = DataManager::instance()->userIREntry (slot))
     {
         entry->Name = name;
         entry->userIRChecksum = checksum;

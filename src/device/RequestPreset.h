@@ -22,6 +22,7 @@
 
 #include "device/MIDIListener.h"
 #include "device/RequstPresetPerPackage.h"
+#include "model/UserIR.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ class RequestPreset : public juce::Component, public MIDIListener, public juce::
 public:
     static constexpr int kGlobalStep = 0;
     static constexpr int kFirstIRStep = 1;
-    static constexpr int kIRSlots = 10;
+    static constexpr int kIRSlots = userIR::kSlots;
     static constexpr int kFirstFactoryStep = 11;
     static constexpr int kFirstUserStep = 110;
     static constexpr int kEditBufferStep = 209;

@@ -1,13 +1,14 @@
 #include "device/AddressMap.h"
 #include "device/MIDIManager.h"
 #include "model/DataManager.h"
+#include "model/EffectSlots.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "model/UserIR.h"
 
 #include "device/ModelFields.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 // The decoding tables of what the unit sends: its control and program changes, its reports and its
@@ -58,8 +59,6 @@ void printBytes (const juce::MidiMessage& message)
 
 /** A report of 0x20700 of this size or more is the IR names block, a shorter one an upload answer. */
 constexpr int kIRBlockMinSize = 19;
-constexpr int kUserIRSlots = 10;
-constexpr int kFirstUserIRCode = 144;
 
 /** A name from the payload bytes from `first` on, up to the end or, when `stopAtZero`, a 0 byte;
     characters outside 0x20-0x7D are skipped. */
@@ -176,34 +175,6 @@ ControllAndEXPParam& block()
     return *current().ctrlAndExp;
 }
 
-/** The first catalogue entry of a module with the code; null when there is none. */
-AlgorithmModel* findEntry (const char* module, int code)
-{
-    for (auto* entry : DataManager::instance()->getEffectsArray (module))
-        if (entry->effectCode() == code)
-            return entry;
-    return nullptr;
-}
-
-/** The DefaultValue of the entry's control named `name` (case ignored): the knobs first, then the
-    switches, the text editors, the comboxes and the sliders. None when no control has the name. */
-std::optional<double> defaultValueOf (const AlgorithmModel& entry, const juce::String& name)
-{
-    std::optional<double> found;
-    const auto look = [&name, &found] (const auto& controls)
-    {
-        for (const auto* control : controls)
-            if (!found && control->Name.equalsIgnoreCase (name))
-                found = control->DefaultValue;
-    };
-    look (entry.knobs);
-    look (entry.switches);
-    look (entry.textEditors);
-    look (entry.comboxes);
-    look (entry.sliders);
-    return found;
-}
-
 /** 0x501: the link's sync state, then the unit's current bank and patch number (1-99). */
 void applyLinkSync (MIDIManager& link, const Payload& p, juce::uint32 address)
 {
@@ -222,10 +193,10 @@ void applyLinkSync (MIDIManager& link, const Payload& p, juce::uint32 address)
 void applyUserIRName (MIDIManager& link, const Payload& p, juce::uint32 address, bool rename)
 {
     const int slot = p[1];
-    if (slot >= kUserIRSlots)
+    if (!userIR::isSlot (slot))
         return logIgnored (address, "IR slot", slot);
     const auto name = rename ? nameFrom (p, 2) : juce::String();
-    if (auto* entry = findEntry (kModuleNames[MODULE_CAB], kFirstUserIRCode + slot))
+    if (auto* entry = DataManager::instance()->userIREntry (slot))
         entry->Name = name;
     if (rename)
         link.listeners.call (&MIDIListener::irRename, name, slot);
@@ -298,11 +269,11 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
     using L = MIDIListener;
     switch (controller)
     {
-        case 0:
+        case kBankSelectController:
             global.currentBank = v;
             listeners.call (&L::selectPatchChanged);
             break;
-        case 7:
+        case kPatchVolumeController:
             patch.volume = v;
             listeners.call (&L::currentVolumeChanged, v);
             break;
@@ -366,11 +337,11 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
             patch.ctrlAndExp->ctrlState = on;
             listeners.call (&L::CTRLOnOrOff, on);
             break;
-        case 73:
+        case kTempoHighController:
             global.tempo = v * 128 + global.tempo % 128;
             listeners.call (&L::tempoMSB, (uint8)v);
             break;
-        case 74:
+        case kTempoLowController:
             global.tempo = global.tempo / 128 * 128 + v;
             listeners.call (&L::tempoLSB, (uint8)v);
             break;
@@ -632,25 +603,10 @@ void MIDIManager::sysExSendDealModuleState (MODULETYPE module, uint8 value)
 
 void MIDIManager::sysExSendDealModuleEffect (MODULETYPE module, int code)
 {
-    const auto* entry = findEntry (kModuleNames[module], code);
+    const auto* entry = DataManager::instance()->entryOf (module, code);
     if (entry == nullptr)
         return;
 
-    auto& slot = *current().effects[module];
-    slot.type = entry->type;
-    slot.code = code;
-    slot.effectName = entry->Name;
-    slot.params.clear();
-    for (int i = 0; i < entry->paramNames.size(); ++i)
-    {
-        const auto& name = *entry->paramNames[i];
-        const auto value = defaultValueOf (*entry, name);
-        if (!value)
-            continue;
-        auto* param = slot.params.add (new PresetParamModel());
-        param->name = name;
-        param->value = (float)*value;
-        param->getProperties().set (IDENT_PARAM_ID, i);
-    }
+    loadEffect (*current().effects[module], *entry);
     listeners.call (&MIDIListener::moduleEffectType, module, (uint8)(code & 0xFF));
 }

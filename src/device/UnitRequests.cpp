@@ -6,31 +6,16 @@
 // An address without a read row gets no answer.
 
 #include "device/AddressMap.h"
+#include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "device/ModelFields.h"
+#include "device/UserCommands.h"
+#include "model/DataAttributes.h"
 #include "model/PresetManager.h"
 
 namespace
 {
 using addressmap::Param;
-using uint8 = juce::uint8;
-using Bytes = juce::Array<uint8>;
-
-/** The sum of the nibbles at 13 to size - 4 against the two sum nibbles before the F7. */
-bool globalBlockSumMatches (const juce::uint8* bytes, int size)
-{
-    if (size < wire::kFrameOverhead + 2)
-        return false;
-    int sum = 0;
-    for (int i = kGlobalBlockFirstNibble; i <= size - 4; ++i)
-        sum += bytes[i];
-    return (sum & 0xFF) == (((bytes[size - 3] << 4) + bytes[size - 2]) & 0xFF);
-}
-
-int wideValue (float value)
-{
-    return juce::jlimit (0, 0x3FFF, (int)value);
-}
 } // namespace
 
 void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
@@ -102,19 +87,12 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
         case Param::noCab:
             return gp (GLOBAL_NO_CAB);
         case Param::chainOrder:
-        {
-            Bytes order;
-            for (auto position : patch.chainOrder)
-                order.add ((uint8)position);
-            return patch.valueChanged (CHANGE_CHAIN_ORDER, order);
-        }
+            return commands::sendChainOrder (patch);
         case Param::globalBlock:
         {
-            const auto* bytes = message.getRawData();
-            const auto size = message.getRawDataSize();
-            if (!globalBlockSumMatches (bytes, size))
+            if (!chunked::answerSumOf (message).intact())
                 return;
-            auto received = decodeGlobalBlockMessage (bytes, (size_t)size);
+            auto received = decodeGlobalBlockMessage (message.getRawData(), (size_t)message.getRawDataSize());
             received.firmwareVersion = 0;
             // The read carries no firmware version: the one the unit reported is kept.
             const auto firmware = library.firmwareVersion;
@@ -123,27 +101,15 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
             return;
         }
         case Param::moduleSwitch:
-        {
-            Bytes on{(uint8)(patch.effects[k]->switchOn ? 1 : 0)};
-            return patch.valueChanged ((PresetParamChangedType)(CHANGE_SWITCH_FX1 + k), on);
-        }
+            return commands::sendModuleSwitch (patch, k, patch.effects[k]->switchOn);
         case Param::moduleEffect:
-        {
-            const int code = patch.effects[k]->code;
-            Bytes effect{MIDIHelper::toDataByte (code >> 7), MIDIHelper::toDataByte (code)};
-            return patch.valueChanged ((PresetParamChangedType)(CHANGE_EFFECT_FX1 + k), effect);
-        }
+            return commands::sendModuleEffect (patch, k, patch.effects[k]->code);
         case Param::moduleParam:
         {
             // One frame per parameter, each in the form the unit reports it.
             const auto& slot = *patch.effects[k];
             for (int i = 0; i < slot.params.size(); ++i)
-            {
-                const int value = wideValue (slot.params[i]->value);
-                Bytes one{MIDIHelper::toDataByte (slot.code >> 7), MIDIHelper::toDataByte (slot.code),
-                          MIDIHelper::toDataByte (i), (uint8)(value >> 7), (uint8)(value & 0x7F)};
-                patch.valueChanged ((PresetParamChangedType)(CHANGE_PARAM_FX1 + k), one);
-            }
+                commands::sendParameter (patch, k, slot.code, i, data_attributes::truncToInt (slot.params[i]->value));
             return;
         }
         default:

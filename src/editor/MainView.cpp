@@ -6,41 +6,16 @@
 
 MainView::MainView()
     : updateAllPreset (std::make_unique<UpdateAllPreset> (this))
+    , presetRegistration (*PresetManager::instance(), *this)
+    , deviceRegistration (MIDIManager::instance()->listeners.join (*this))
 {
-    auto& listeners = MIDIManager::instance()->listeners;
-    if (!listeners.contains (this))
-        listeners.add (this);
-    registerWithCurrentPreset();
 }
 
 MainView::~MainView()
 {
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
-    leaveCurrentPreset();
+    deviceRegistration.reset();
     closeAllWindows();
     updateAllPreset.reset();
-}
-
-void MainView::registerWithCurrentPreset()
-{
-    registeredPreset = PresetManager::instance()->currentPreset;
-    if (registeredPreset == nullptr)
-        return;
-    registeredPreset->listeners.addIfNotAlreadyThere (this);
-    if (registeredPreset->ctrlAndExp != nullptr)
-        registeredPreset->ctrlAndExp->listeners.addIfNotAlreadyThere (this);
-}
-
-void MainView::leaveCurrentPreset()
-{
-    // The shared pointer keeps the patch alive, so the lists are still there to leave.
-    if (registeredPreset == nullptr)
-        return;
-    registeredPreset->listeners.removeAllInstancesOf (this);
-    if (registeredPreset->ctrlAndExp != nullptr)
-        registeredPreset->ctrlAndExp->listeners.removeAllInstancesOf (this);
-    registeredPreset.reset();
 }
 
 void MainView::paint (juce::Graphics& g)

@@ -7,6 +7,7 @@
 
 #include "device/MIDIListener.h"
 #include "device/UpdateAllPreset.h"
+#include "model/CurrentPresetRegistration.h"
 #include "model/PresetListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -36,10 +37,9 @@ public:
     std::unique_ptr<UpdateAllPreset> updateAllPreset;
 
 private:
-    void registerWithCurrentPreset();
-    void leaveCurrentPreset();
-
-    std::shared_ptr<class PresetModel> registeredPreset;
+    /** In the lists of whichever patch is current; last, so they go first. */
+    CurrentPresetRegistration presetRegistration;
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainView)
 };

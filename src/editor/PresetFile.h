@@ -23,6 +23,7 @@
 // record is 427 bytes, has no IR block and gives the default chain order and zero option flags.
 
 #include "model/PresetRecord.h"
+#include "model/UserIR.h"
 
 #include <functional>
 #include <optional>
@@ -38,7 +39,8 @@ static constexpr int kPresetFileIndexEntrySize = 8;
 static constexpr int kPresetFileRecordSize = 8 + kPatchRecordSize; // 467
 static constexpr int kPresetFileIRBlockSize = 42;
 static constexpr int kPresetFileIRNameBytes = 32;
-static constexpr int kPresetFileUserIRFirstCode = 144;
+/** Any CAB code from the first user-IR code on carries an IR block (slot = code - 144, one byte). */
+static constexpr int kPresetFileUserIRFirstCode = userIR::kFirstCode;
 
 enum class PresetFileEdition
 {

@@ -77,7 +77,7 @@ public:
     /** Copies every field except the listeners; copying a block onto itself does nothing. */
     ControllAndEXPParam& operator= (const ControllAndEXPParam& other);
 
-    /** Tells the listeners and sends the changed field to the unit. Defined with the device link. */
+    /** Tells the listeners and sends the changed field to the unit. See model/ChangeSender.h. */
     void valueChanged (ControllAndEXPParamType type);
 
     /** Not owned; the editor screen adds itself. */

@@ -3,7 +3,20 @@
 #include "model/DataAttributes.h"
 #include "model/Language.h"
 #include "model/SizeDefine.h"
+#include "model/UserIR.h"
 #include "platform/MessageBoxes.h"
+
+namespace
+{
+/** The position of the first entry with the code; -1 when there is none. */
+int positionOf (const juce::OwnedArray<AlgorithmModel>& list, int code)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.getUnchecked (i)->effectCode() == code)
+            return i;
+    return -1;
+}
+} // namespace
 
 DataManager* DataManager::manager = nullptr;
 
@@ -127,15 +140,24 @@ int DataManager::AlgorithmIndex (juce::String moduleName, int code)
     if (moduleName == "OFF")
         return -2;
 
-    const auto& list = getEffectsArray (moduleName);
-    for (int i = 0; i < list.size(); ++i)
-        if (list.getUnchecked (i)->effectCode() == code)
-            return i;
-    return -1;
+    return positionOf (getEffectsArray (moduleName), code);
+}
+
+AlgorithmModel* DataManager::entryOf (int module, int code)
+{
+    if (!juce::isPositiveAndBelow (module, kNumModules))
+        return nullptr;
+    auto& list = effectLists[module];
+    return list[positionOf (list, code)];
+}
+
+AlgorithmModel* DataManager::userIREntry (int slot)
+{
+    return userIR::isSlot (slot) ? entryOf (MODULE_CAB, userIR::codeOfSlot (slot)) : nullptr;
 }
 
 juce::String DataManager::getCABUserIRName (int code)
 {
-    const int i = AlgorithmIndex ("CAB", code);
-    return i >= 0 ? getEffectsArray ("CAB").getUnchecked (i)->Name : juce::String();
+    const auto* entry = entryOf (MODULE_CAB, code);
+    return entry != nullptr ? entry->Name : juce::String();
 }

@@ -3,8 +3,8 @@
 // The effect catalogue: for each of the nine modules, every effect type the unit offers, read once
 // from "File/algorithm.xml" at the first use of the process-wide DataManager (which first decides
 // the interface language and installs its translation). Lookups are by module name and effect code
-// (BaseIndex + ChildIndex). The user IR slots 0..9 are the CAB entries with codes 144..153; their
-// Name is the slot's IR name (empty for an empty slot).
+// (BaseIndex + ChildIndex). The user IR slots 0..9 are the CAB entries with codes 144..153
+// (model/UserIR.h); their Name is the slot's IR name (empty for an empty slot).
 //
 // The expected document: a root of any tag; its first "Modules" child (case ignored); module
 // elements of any tag whose "Name" is exactly one of the nine module names (others are skipped);
@@ -36,6 +36,14 @@ public:
 
     /** The Name of the CAB entry with the code (a user IR slot's name), or empty when none has it. */
     juce::String getCABUserIRName (int code);
+
+    /** The first entry of module m's list (MODULETYPE order) whose code is `code`; null when the list
+        has none, or m names no module. Every lookup of an entry by its code goes through here. */
+    AlgorithmModel* entryOf (int module, int code);
+
+    /** The CAB entry of user IR slot 0 to 9 (code 144 + slot); null for another slot or when the
+        catalogue lacks it. */
+    AlgorithmModel* userIREntry (int slot);
 
     /** Replaces the catalogue with the content of a file; returns an empty string on success, else
         what is wrong (the lists are then empty). */

@@ -11,7 +11,7 @@ class GlobalParam : public juce::Component
 public:
     GlobalParam() = default;
 
-    /** Sends one setting to the unit. Defined with the device link. */
+    /** Sends one setting to the unit. See model/ChangeSender.h. */
     void valueChanged (GlobalParamType type);
 
     /** The channel the editor sends its control and program changes on, as the low four bits of

@@ -17,7 +17,7 @@ PresetManager::PresetManager (const juce::File& presetFile)
     loadPresets (presetFile);
     completeBank (factoryPresets, PRESETS_FACTORY);
     completeBank (userPresets, PRESETS_USER);
-    currentPreset = std::make_shared<PresetModel> (factoryPresets.getFirst());
+    editBuffer = std::make_shared<PresetModel> (factoryPresets.getFirst());
 }
 
 PresetManager::~PresetManager()
@@ -51,10 +51,21 @@ bool PresetManager::setCurrentPreset (PresetsType type, int number)
     if (number < 1 || number > bank.size())
         return false;
 
-    currentPreset = std::make_shared<PresetModel> (bank[number - 1]);
     globalParam.currentPatch = number - 1;
     globalParam.currentBank = type != PRESETS_FACTORY ? 1 : 0;
+    replaceEditBuffer (std::make_shared<PresetModel> (bank[number - 1]));
     return true;
+}
+
+void PresetManager::replaceEditBuffer (std::shared_ptr<PresetModel> patch)
+{
+    editBuffer = std::move (patch);
+    editBufferObservers.call ([] (EditBufferObserver& o) { o.editBufferReplaced(); });
+}
+
+ListenerRegistration PresetManager::observeEditBuffer (EditBufferObserver& observer)
+{
+    return editBufferObservers.join (observer);
 }
 
 void PresetManager::loadPresets (const juce::File& presetFile)

@@ -7,6 +7,7 @@
 
 #include "model/Drum.h"
 #include "model/GlobalParam.h"
+#include "model/ListenerRegistration.h"
 #include "model/PresetModel.h"
 #include "model/PresetRecord.h"
 #include "model/Tuner.h"
@@ -24,11 +25,20 @@
     with the unit's own.
 
     The edit buffer has shared ownership: whoever keeps the pointer keeps that patch alive after a
-    new selection replaces it, and a replaced buffer nobody holds is freed. */
+    new selection replaces it, and a replaced buffer nobody holds is freed. Only setCurrentPreset
+    replaces it, and every replacement tells the edit-buffer observers. */
 class PresetManager : public juce::DeletedAtShutdown
 {
 public:
     static constexpr int patchesPerBank = 99;
+
+    /** Told whenever the edit buffer is replaced, after currentPreset points at the new patch. */
+    class EditBufferObserver
+    {
+    public:
+        virtual ~EditBufferObserver() = default;
+        virtual void editBufferReplaced() = 0;
+    };
 
     /** Reads "File/preset.xml" of the data folder. */
     PresetManager();
@@ -43,6 +53,9 @@ public:
         user bank for any non-zero type, else the factory bank. A number outside the bank is refused:
         nothing changes and false is returned. Nothing is sent and no listener is told. */
     bool setCurrentPreset (PresetsType type, int number);
+
+    /** Adds an observer of the edit buffer until the result goes. Message thread. */
+    [[nodiscard]] ListenerRegistration observeEditBuffer (EditBufferObserver& observer);
 
     /** The bank a type names: user for any non-zero value. */
     juce::OwnedArray<PresetModel>& bankOf (PresetsType type);
@@ -62,8 +75,13 @@ public:
     Drum drum;
     /** major + "." + minor; empty until the unit's global block is read. */
     juce::String firmwareVersion;
-    /** The edit buffer; never null. */
-    std::shared_ptr<PresetModel> currentPreset;
+
+private:
+    std::shared_ptr<PresetModel> editBuffer;
+
+public:
+    /** The edit buffer; never null. Read-only here: setCurrentPreset replaces it. */
+    const std::shared_ptr<PresetModel>& currentPreset = editBuffer;
     /** Patch index = position. */
     juce::OwnedArray<PresetModel> factoryPresets;
     juce::OwnedArray<PresetModel> userPresets;
@@ -72,9 +90,12 @@ public:
     static std::atomic<PresetManager*> presetManager;
 
 private:
+    void replaceEditBuffer (std::shared_ptr<PresetModel> patch);
     void loadPresets (const juce::File& presetFile);
     void fillFromTemplates (const juce::OwnedArray<PresetModel>& templates);
     void completeBank (juce::OwnedArray<PresetModel>& bank, PresetsType type);
+
+    RegisteredListeners<EditBufferObserver> editBufferObservers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };

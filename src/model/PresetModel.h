@@ -35,7 +35,7 @@ public:
         blank. Tempo, chain order and unit bytes are not in the file and keep their values. */
     void setup (const juce::XmlElement* element);
 
-    /** Tells the listeners and sends a module edit to the unit. Defined with the device link. */
+    /** Tells the listeners and sends a module edit to the unit. See model/ChangeSender.h. */
     void valueChanged (PresetParamChangedType type, juce::Array<juce::uint8>& bytes);
 
     juce::String name;

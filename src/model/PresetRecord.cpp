@@ -133,16 +133,17 @@ juce::String decodeRecordName (const uint8_t* bytes, size_t size)
 }
 
 //==============================================================================
+uint8_t nibblePair (const uint8_t* bytes, size_t size, size_t first)
+{
+    if (bytes == nullptr)
+        size = 0;
+    const auto at = [&] (size_t i) { return i < size ? bytes[i] : uint8_t (0); };
+    return uint8_t ((at (first) << 4) | at (first + 1));
+}
+
 Upload_Global decodeGlobalBlockMessage (const uint8_t* message, size_t size)
 {
-    if (message == nullptr)
-        size = 0;
-    auto at = [&] (size_t i) { return i < size ? message[i] : uint8_t (0); };
-    auto data = [&] (int j)
-    {
-        const size_t first = size_t (kGlobalBlockFirstNibble + 2 * j);
-        return uint8_t ((at (first) << 4) | at (first + 1));
-    };
+    auto data = [&] (int j) { return nibblePair (message, size, size_t (kGlobalBlockFirstNibble + 2 * j)); };
 
     Upload_Global g;
     g.refPitch = int16_t (data (0) - 77);

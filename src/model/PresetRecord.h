@@ -225,6 +225,11 @@ struct Upload_Global
     std::array<uint8_t, 3> afterUsbGain{};
 };
 
+/** The byte that two nibbles carry, high first: (bytes[first] << 4) | bytes[first + 1], a position at
+    or past `size` reading as 0. Every nibble stream of the unit (the patch streams, the global block,
+    the IR names) is read with it. */
+uint8_t nibblePair (const uint8_t* bytes, size_t size, size_t first);
+
 /** The number of data bytes of the global block. */
 static constexpr int kGlobalBlockBytes = 56;
 /** The offset of the global block's first nibble in its message. */

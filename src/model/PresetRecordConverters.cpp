@@ -1,6 +1,7 @@
 #include "model/PresetRecordConverters.h"
 
 #include "model/DataManager.h"
+#include "model/EffectSlots.h"
 #include "model/PresetManager.h"
 #include "model/PresetModel.h"
 #include "model/SizeDefine.h"
@@ -41,14 +42,6 @@ int editorKindOf (int module, int code)
     return 0;
 }
 
-const AlgorithmModel* entryWithCode (const juce::OwnedArray<AlgorithmModel>& list, int code)
-{
-    for (const auto* entry : list)
-        if (entry->effectCode() == code)
-            return entry;
-    return nullptr;
-}
-
 /** The first control of `controls` named `name` (ignoring case) replaces a value outside its
     limits by its default; the other controls of the list are not looked at. */
 template <typename Controls, typename Limits>
@@ -86,29 +79,30 @@ void rebuildSlot (const Upload_Preset::Module& source, int module, PresetEffect&
     slot.type = editorKindOf (module, slot.code);
     slot.switchOn = source.switchOn != 0;
 
-    const auto& list = DataManager::instance()->getEffectsArray (slot.moduleName);
-    const AlgorithmModel* entry = entryWithCode (list, slot.code);
+    auto& catalogue = *DataManager::instance();
+    const AlgorithmModel* entry = catalogue.entryOf (module, slot.code);
     if (entry != nullptr)
         slot.effectName = entry->Name;
     else
-        entry = list.getFirst(); // parameter names of the module's first effect; the name stays
+        entry =
+            catalogue.effectLists[module].getFirst(); // parameter names of the module's first effect; the name stays
 
-    slot.params.clear();
     if (entry == nullptr)
+    {
+        slot.params.clear();
         return;
+    }
 
     // One parameter per name of the entry, so position and parameter index always agree. The record
     // has no value for a position past its fifteenth.
-    for (int i = 0; i < entry->paramNames.size(); ++i)
-    {
-        auto* param = slot.params.add (new PresetParamModel());
-        param->name = *entry->paramNames[i];
-        int value = i < kRecordParams ? intFromRecordWide (source.params[size_t (i)]) : 0;
-        if (check == RecordValueCheck::againstControls)
-            value = checkedValue (*entry, param->name, value);
-        param->value = float (value);
-        param->getProperties().set (IDENT_PARAM_ID, i);
-    }
+    rebuildParameters (slot, *entry,
+                       [&] (int i, const juce::String& name) -> std::optional<float>
+                       {
+                           int value = i < kRecordParams ? intFromRecordWide (source.params[size_t (i)]) : 0;
+                           if (check == RecordValueCheck::againstControls)
+                               value = checkedValue (*entry, name, value);
+                           return float (value);
+                       });
 }
 
 juce::String diagnosticLabel (const char* utf8)

@@ -10,7 +10,7 @@ class Tuner : public juce::Component
 public:
     Tuner() = default;
 
-    /** Sends one setting to the unit. Defined with the device link. */
+    /** Sends one setting to the unit. See model/ChangeSender.h. */
     void valueChanged (TunerParamType type);
 
     /** The unit's reference-pitch byte minus 77; sent back as refPitch + 77. */

@@ -2,6 +2,7 @@
 
 #include "model/CommandIds.h"
 #include "model/SizeDefine.h"
+#include "model/UserIR.h"
 #include "platform/MessageBoxes.h"
 #include "views/IRWavConversion.h"
 #include "widgets/DefaultLookAndFeel.h"
@@ -47,7 +48,7 @@ SelectIRFile::SelectIRFile()
 
     fileChooser.setLookAndFeel (&fileLook);
     addAndMakeVisible (slotBox);
-    for (int id = 1; id <= kSlots; ++id)
+    for (int id = 1; id <= userIR::kSlots; ++id)
         slotBox.addItem (juce::String (id), id);
     slotBox.setSelectedId (1, juce::dontSendNotification);
 }
@@ -101,7 +102,7 @@ void SelectIRFile::buttonClicked (juce::Button*)
 void SelectIRFile::startLoad()
 {
     loadButton.setVisible (false);
-    const int slot = juce::jlimit (0, kSlots - 1, slotBox.getSelectedId() - 1);
+    const int slot = juce::jlimit (0, userIR::kSlots - 1, slotBox.getSelectedId() - 1);
     const auto file = fileChooser.getCurrentFile();
 
     const auto samples = irSamplesOf (file);

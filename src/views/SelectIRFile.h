@@ -30,8 +30,6 @@
 class SelectIRFile : public juce::Component, private juce::Button::Listener, private juce::FilenameComponentListener
 {
 public:
-    static constexpr int kSlots = 10;
-
     SelectIRFile();
     ~SelectIRFile() override;
 

@@ -180,3 +180,19 @@ TEST_F (FirmwareFlow, ChoiceArrivingAfterAnUnpluggingStartsNothing)
     EXPECT_TRUE (controller->firmwareIdle());
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
 }
+
+TEST_F (FirmwareFlow, FileDifferingFromThePublishedReleaseIsSentOnlyAfterConfirmation)
+{
+    startInUpdateMode();
+    pressUpdate();
+    auto* latest = VersionsManager::instance()->getLatestFirmware();
+    ASSERT_NE (latest, nullptr);
+    latest->md5 = "00112233445566778899aabbccddeeff";
+    boxes.modalAnswers = {0};
+    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
+    settle();
+    EXPECT_EQ (boxes.asked.size(), 1u);
+    EXPECT_TRUE (controller->firmwareIdle());
+    EXPECT_EQ (firmware->sectionOrder(), std::vector<int>{});
+    EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+}

@@ -203,7 +203,7 @@ TEST_P (EncoderFrames, EveryEditGoesOutAsItsExactMessage)
              b.valueChanged (EXP1_FLAG);
          },
          {control (13, 1)}},
-        {"EXP item 2, effect 300 keeps its low 8 bits",
+        {"EXP item 2, effect 300 in two 7-bit halves",
          [&]
          {
              b.expItems[1].moduleID = 3;
@@ -211,7 +211,7 @@ TEST_P (EncoderFrames, EveryEditGoesOutAsItsExactMessage)
              b.expItems[1].targetIndex = 4;
              b.valueChanged (EXP_ITEM2);
          },
-         {f (0x103, {3, 0, 44, 4})}},
+         {f (0x103, {3, 2, 44, 4})}},
         {"EXP item 6, effect 140 split",
          [&]
          {

@@ -1,5 +1,4 @@
 #include "FirmwareTestSupport.h"
-#include "app/VersionsManager.h"
 #include "device/FirmwareUpdateDriver.h"
 #include "model/CommandIds.h"
 #include "model/SizeDefine.h"
@@ -54,6 +53,7 @@ public:
     }
     void forgetProgressWindow() override { window = false; }
     juce::Component* boxOwner() override { return this; }
+    juce::String publishedFirmwareMd5() const override { return publishedMd5; }
 
     bool saw (int id) const { return std::find (ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -67,16 +67,13 @@ public:
     int windowClosed = 0;
     float progress = 0;
     int current = 0, total = 0;
+    juce::String publishedMd5;
 };
 
 class FirmwareUpdateTest : public device_test::LinkFixture
 {
 protected:
-    FirmwareUpdateTest()
-    {
-        VersionsManager::instance()->initModel();
-        answer = firmware_test::loadAnswerFixture();
-    }
+    FirmwareUpdateTest() { answer = firmware_test::loadAnswerFixture(); }
 
     /** Installs the unit's update software with a verifier on the test tables. */
     void installUnit (sim::SimFirmware::Options options = {})
@@ -361,17 +358,15 @@ TEST_F (FirmwareUpdateTest, FileDifferingFromTheReleaseIsSentOnlyAfterConfirmati
 {
     installUnit();
     const auto image = makeFirmwareImage (kSections);
-    auto* latest = VersionsManager::instance()->getLatestFirmware();
-    ASSERT_NE (latest, nullptr);
 
     for (const int answerGiven : {0, 1})
     {
         SCOPED_TRACE (answerGiven);
-        latest->md5 = "00112233445566778899aabbccddeeff";
         boxes.modalAnswers = {answerGiven};
         boxes.asked.clear();
         unit.clearLog();
         Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+        controller.publishedMd5 = "00112233445566778899aabbccddeeff";
         run (controller, writeImage (image));
         EXPECT_EQ (boxes.asked.size(), 1u);
         EXPECT_EQ (firmware->rebooted(), answerGiven == 1);
@@ -379,11 +374,11 @@ TEST_F (FirmwareUpdateTest, FileDifferingFromTheReleaseIsSentOnlyAfterConfirmati
         EXPECT_FALSE (controller.window);
     }
 
-    // The matching md5 asks nothing.
-    latest->md5 = juce::MD5 (image.data(), image.size()).toHexString().toUpperCase();
+    // The matching md5 (any case, surrounding blanks) asks nothing.
     boxes.modalAnswers = {0};
     boxes.asked.clear();
     Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+    controller.publishedMd5 = " " + juce::MD5 (image.data(), image.size()).toHexString().toUpperCase() + "\n";
     run (controller, writeImage (image));
     EXPECT_TRUE (boxes.asked.empty());
     EXPECT_TRUE (controller.driver.firmwareIdle);

@@ -27,12 +27,9 @@ struct Owner : juce::Component
     std::vector<int> ids;
 };
 
-/** The catalogue entry of a user-IR slot. */
 inline AlgorithmModel* userIREntry (int slot)
 {
-    auto* catalogue = DataManager::instance();
-    const int index = catalogue->AlgorithmIndex ("CAB", 144 + slot);
-    return index >= 0 ? catalogue->getEffectsArray ("CAB")[index] : nullptr;
+    return DataManager::instance()->userIREntry (slot);
 }
 
 /** The 24-bit samples of 24-bit little-endian bytes. */
@@ -66,8 +63,7 @@ protected:
         sim::ensureDisplay();
         MIDIManager::dumpTraffic = false;
         DataManager::instance()->loadAlgorithmFile (DataManager::algorithmFile());
-        editBuffer = PresetManager::instance()->currentPreset;
-        PresetManager::instance()->currentPreset = std::make_shared<PresetModel> (editBuffer.get());
+        PresetManager::instance()->setCurrentPreset (PRESETS_USER, 1); // a fresh copy to change
         folder.createDirectory();
         tick(); // opens the unit's ports
     }
@@ -75,7 +71,6 @@ protected:
     ~IRLoadFixture() override
     {
         chunked::timeoutMs = 5000;
-        PresetManager::instance()->currentPreset = editBuffer;
         DataManager::instance()->loadAlgorithmFile (DataManager::algorithmFile());
         folder.deleteRecursively();
     }
@@ -110,6 +105,5 @@ protected:
     sim::SimIRUpload simIR;
     platform::RecordingMessageBoxes boxes;
     juce::File folder;
-    std::shared_ptr<PresetModel> editBuffer;
 };
 } // namespace irload_test

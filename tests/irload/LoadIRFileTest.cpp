@@ -4,6 +4,7 @@
 
 #include "device/LoadIRFile.h"
 #include "model/CommandIds.h"
+#include "model/UserIR.h"
 
 using namespace irload_test;
 using testing_support::pumpFor;
@@ -199,7 +200,7 @@ TEST_F (IRUpload, SuccessRenamesOnlyTheSlotsEntryAndTheEditBuffersCab)
 {
     auto& library = *PresetManager::instance();
     auto& edited = *library.currentPreset;
-    edited.effects[MODULE_CAB]->code = 144 + 6;
+    edited.effects[MODULE_CAB]->code = userIR::codeOfSlot (6);
     edited.effects[MODULE_CAB]->effectName = "old";
     edited.modified = true;
     edited.deleted = true;

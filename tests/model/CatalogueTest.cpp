@@ -77,6 +77,39 @@ TEST_F (CatalogueTest, AlgorithmIndexFindsTheFirstEntryWithTheCode)
         EXPECT_EQ (catalogue.AlgorithmIndex (c.module, c.code), c.expected) << c.module << " " << c.code;
 }
 
+TEST_F (CatalogueTest, EntryLookupsAgreeWithThePositionsAndRefuseWhatNamesNothing)
+{
+    const struct
+    {
+        int module;
+        int code;
+        bool found;
+    } cases[] = {
+        {MODULE_FX1, 2, true}, // the earlier of two entries with the code
+        {MODULE_FX1, 9, false}, {MODULE_CAB, 147, true}, {MODULE_CAB, 145, false},
+        {-1, 1, false},         {kNumModules, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        const auto* entry = catalogue.entryOf (c.module, c.code);
+        if (!c.found)
+        {
+            EXPECT_EQ (entry, nullptr) << c.module << " " << c.code;
+            continue;
+        }
+        ASSERT_NE (entry, nullptr) << c.module << " " << c.code;
+        EXPECT_EQ (entry, catalogue.effectLists[c.module][catalogue.AlgorithmIndex (kModuleNames[c.module], c.code)]);
+    }
+    EXPECT_EQ (catalogue.entryOf (MODULE_FX1, 2)->Name, "Compressor");
+
+    // The user-IR slots are the CAB entries from code 144 on, and only slots 0 to 9 name one.
+    EXPECT_EQ (catalogue.userIREntry (0), catalogue.entryOf (MODULE_CAB, 144));
+    EXPECT_EQ (catalogue.userIREntry (3), catalogue.entryOf (MODULE_CAB, 147));
+    EXPECT_EQ (catalogue.userIREntry (1), nullptr); // the fixture has no code 145
+    EXPECT_EQ (catalogue.userIREntry (-1), nullptr);
+    EXPECT_EQ (catalogue.userIREntry (10), nullptr);
+}
+
 TEST_F (CatalogueTest, UserIRNamesComeFromTheCabEntriesIncludingTheFirst)
 {
     auto& cab = catalogue.getEffectsArray ("CAB");

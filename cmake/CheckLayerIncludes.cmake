@@ -1,0 +1,58 @@
+# Run by the target orvane_layer_includes (cmake/Layers.cmake):
+#   cmake -DROOT=<src folder> -DTABLE=<layer table> -P CheckLayerIncludes.cmake
+# Fails naming every file of ROOT that includes a header of a layer its own layer does not link, and
+# every file whose folder is no layer. Includes of anything that is not a file of ROOT are ignored.
+
+cmake_minimum_required(VERSION 3.22)
+include(${TABLE})
+
+# The layer that a path relative to ROOT belongs to, empty when none.
+function(layer_of path out)
+  string(REGEX MATCH "^[^/]+" folder "${path}")
+  get_filename_component(stem "${path}" NAME_WE)
+  foreach(layer IN LISTS layers)
+    if(NOT "${folder_${layer}}" STREQUAL "${folder}")
+      continue()
+    endif()
+    if(only_${layer})
+      if(stem IN_LIST only_${layer})
+        set(${out} ${layer} PARENT_SCOPE)
+        return()
+      endif()
+    elseif(NOT stem IN_LIST exclude_${layer})
+      set(${out} ${layer} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+list(SORT files)
+set(problems "")
+foreach(file IN LISTS files)
+  layer_of("${file}" own)
+  if(NOT own)
+    string(REGEX MATCH "^[^/]+" folder "${file}")
+    list(APPEND problems "src/${file}: the folder ${folder} is no layer (add it to the layer table in src/CMakeLists.txt)")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    if(NOT EXISTS ${ROOT}/${included})
+      continue()
+    endif()
+    layer_of("${included}" target)
+    if(target AND NOT target IN_LIST reach_${own})
+      string(REPLACE ";" ", " allowed "${reach_${own}}")
+      list(APPEND problems
+           "src/${file} includes \"${included}\" (${target} layer), but ${own} may include only ${allowed}")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  string(REPLACE ";" "\n  " text "${problems}")
+  message(FATAL_ERROR "Includes against the layers (src/CMakeLists.txt):\n  ${text}")
+endif()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "settings/SettingView.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The settings window: a document window that shows its own SettingView without owning it
+    through the content mechanism. Its opener gives it its look, size and modal loop. */
+class SettingsWindow : public juce::DocumentWindow
+{
+public:
+    /** `addToDesktop` false builds it off the desktop (headless tests). */
+    SettingsWindow (const juce::String& title, juce::Colour background, int requiredButtons, bool addToDesktop = true);
+    ~SettingsWindow() override;
+
+    /** Asks the unit for its software state again (the settings may have changed what it reports),
+        then closes the window: it leaves its modal loop and is deleted once the close has been
+        handled. */
+    void closeButtonPressed() override;
+
+    SettingView content;
+
+private:
+    bool closing = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsWindow)
+};
