@@ -2,6 +2,7 @@
 
 #include "model/SizeDefine.h"
 #include "widgets/DefaultLookAndFeel.h"
+#include "widgets/DocumentWindowLook.h"
 
 namespace
 {
@@ -105,13 +106,5 @@ void SettingView::paint (juce::Graphics& g)
     g.setColour (kSeparator);
     g.strokePath (separator, stroke1);
 
-    // A frame on the left, bottom and right edges; the window's title bar closes the top.
-    const auto w = (float)getWidth(), h = (float)getHeight();
-    juce::Path frame;
-    frame.startNewSubPath (0.0f, 0.0f);
-    frame.lineTo (0.0f, h);
-    frame.lineTo (w, h);
-    frame.lineTo (w, 0.0f);
-    g.setColour (lookColours::gold);
-    g.strokePath (frame, juce::PathStrokeType (2.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    drawDialogContentFrame (g, *this);
 }

@@ -5,7 +5,7 @@
 #include "model/UserIR.h"
 #include "platform/MessageBoxes.h"
 #include "views/IRWavConversion.h"
-#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/DocumentWindowLook.h"
 
 namespace
 {
@@ -65,15 +65,7 @@ SelectIRFile::~SelectIRFile()
 
 void SelectIRFile::paint (juce::Graphics& g)
 {
-    const auto w = (float)getWidth();
-    const auto h = (float)getHeight();
-    juce::Path frame;
-    frame.startNewSubPath (0.0f, 0.0f);
-    frame.lineTo (0.0f, h);
-    frame.lineTo (w, h);
-    frame.lineTo (w, 0.0f);
-    g.setColour (lookColours::gold);
-    g.strokePath (frame, juce::PathStrokeType (2.0f));
+    drawDialogContentFrame (g, *this);
 }
 
 void SelectIRFile::resized()

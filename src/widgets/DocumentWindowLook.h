@@ -20,3 +20,7 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DocumentWindowLook)
 };
+
+/** The frame of a dialog window's content, in the title bar's gold and width: the content's left,
+    bottom and right edges, the title bar closing the top. */
+void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content);
