@@ -1,16 +1,15 @@
 // The upload of one user IR (295 packets, each acknowledged) against the simulated unit with 0 ms
-// and 2 ms reply latency, behind its progress window. Reports the wall time of one upload and its
-// ratio to the protocol bound: round trips x latency. Above 1 is time spent beyond the unit's own.
+// and 2 ms reply latency, behind its progress window: the wall time of one upload, its ratio to the
+// protocol bound and where the time beyond the bound goes (bench/support/RoundTrips.h).
+#include "bench/support/RoundTrips.h"
 #include "device/LoadIRFile.h"
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "sim/DownloadOwner.h"
 #include "sim/HeadlessDisplay.h"
+#include "sim/MessageLoop.h"
 #include "sim/SimIRUpload.h"
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -53,13 +52,14 @@ void IRUpload (benchmark::State& state)
     const auto samples = fullIR();
     UploadOwner owner;
     int failures = 0;
-    double seconds = 0;
+    double seconds = 0, editorSeconds = 0;
     {
         LoadIRFile upload (&owner);
         for (auto _ : state)
         {
             const int before = simIR.uploadsCompleted();
             owner.outcome = 0;
+            const auto idleBefore = unit.idleTime();
             const auto started = juce::Time::getMillisecondCounterHiRes();
             auto* window = new DemoBackgroundThread (&owner);
             window->launchThread (juce::Thread::Priority::normal);
@@ -71,15 +71,14 @@ void IRUpload (benchmark::State& state)
             window->threadComplete (true);
             failures += owner.outcome == CommandIds::allDone && simIR.uploadsCompleted() == before + 1 ? 0 : 1;
             seconds += elapsed;
+            editorSeconds += (unit.idleTime() - idleBefore).count();
             state.SetIterationTime (elapsed);
         }
     }
 
-    const int roundTrips = irupload::kPacketCount;
-    state.counters["round_trips"] = roundTrips;
     state.counters["failures"] = failures;
-    if (latencyMs > 0)
-        state.counters["ratio_to_bound"] = seconds / (roundTrips * latencyMs / 1000.0 * double (state.iterations()));
+    bench::reportRoundTrips (state, irupload::kPacketCount, latencyMs, int (state.iterations()), seconds,
+                             editorSeconds);
     delete MIDIManager::midiManager;
 }
 BENCHMARK (IRUpload)->Arg (0)->Arg (2)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5);

@@ -304,14 +304,14 @@ void MainComponent::timerCallback()
         connectedView->updateButton.setVisible (true);
 }
 
-void MainComponent::showNotice (const juce::String& text)
+void MainComponent::showNotice (platform::NoticeIcon icon, const juce::String& text)
 {
-    platform::messageBoxes().notify (text);
+    platform::messageBoxes().notify (icon, text);
 }
 
 void MainComponent::showConnectError()
 {
-    showNotice (TRANS ("Connect error!"));
+    showNotice (platform::NoticeIcon::information, TRANS ("Connect error!"));
 }
 
 void MainComponent::openUrl (const juce::String& page)
@@ -549,13 +549,16 @@ void MainComponent::handerRequestPresetMsg (int commandId)
         case CommandIds::error:
         case CommandIds::timeout:
         case CommandIds::deviceMissing:
+        {
             if (getPresetsThread != nullptr)
                 closeReadWindow (true);
             deleteReader();
-            showNotice (commandId == CommandIds::error     ? TRANS ("Request error!")
-                        : commandId == CommandIds::timeout ? TRANS ("Request timeout!")
-                                                           : TRANS ("Device not found!"));
+            const auto text = commandId == CommandIds::error     ? TRANS ("Request error!")
+                              : commandId == CommandIds::timeout ? TRANS ("Request timeout!")
+                                                                 : TRANS ("Device not found!");
+            showNotice (platform::NoticeIcon::information, text);
             break;
+        }
 
         case CommandIds::resetCounters:
             if (hasReader())
@@ -614,7 +617,8 @@ bool MainComponent::checkCompatibility()
 
     if (releaseSupporting (product, unitValue) != nullptr)
         return true;
-    showNotice (TRANS ("The Orvane Editor software version is not compatible with your device. "));
+    showNotice (platform::NoticeIcon::warning,
+                TRANS ("The Orvane Editor software version is not compatible with your device. "));
     return false;
 }
 

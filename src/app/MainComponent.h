@@ -28,6 +28,7 @@
 #include "device/ProgressWindows.h"
 #include "device/RequestPreset.h"
 #include "editor/MainView.h"
+#include "platform/MessageBoxes.h"
 #include "widgets/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -118,7 +119,7 @@ private:
     void timerCallback() override;
     void expectAnswer (Waiting what);
     void showConnectError();
-    void showNotice (const juce::String& text);
+    void showNotice (platform::NoticeIcon icon, const juce::String& text);
     void onUpdatePressed();
     void chooseFirmware();
     void firmwareFileChosen (const juce::File& file);

@@ -283,7 +283,8 @@ void GlobalSettingsScreen::editedLanguage (int id)
         return;
     data->english = english;
     writeSetting (TAG_Language, english == 1 ? Language_EN : Language_CH);
-    platform::messageBoxes().notify (juce::translate ("Please restart this app to change language."));
+    platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                     juce::translate ("Please restart this app to change language."));
 }
 
 //==============================================================================

@@ -144,7 +144,7 @@ void SelectIRFile::endLoad (const juce::String& message)
 {
     closeProgressWindow();
     loadButton.setVisible (true);
-    platform::messageBoxes().notify (message);
+    platform::messageBoxes().notify (platform::NoticeIcon::information, message);
 }
 
 void SelectIRFile::closeProgressWindow()

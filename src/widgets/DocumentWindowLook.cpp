@@ -3,32 +3,16 @@
 #include "widgets/Pictures.h"
 #include "widgets/DefaultLookAndFeel.h"
 
-namespace
-{
-/** A gold open frame over a w x h area: down the left edge, along the top or the bottom, up or down
-    the right edge. */
-void strokeOpenFrame (juce::Graphics& g, float w, float h, bool alongTheTop)
-{
-    const auto along = alongTheTop ? 0.0f : h;
-    juce::Path frame;
-    frame.startNewSubPath (0.0f, h - along);
-    frame.lineTo (0.0f, along);
-    frame.lineTo (w, along);
-    frame.lineTo (w, h - along);
-    g.setColour (lookColours::gold);
-    g.strokePath (frame, juce::PathStrokeType (2.0f));
-}
-} // namespace
-
-void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content)
-{
-    strokeOpenFrame (g, (float)content.getWidth(), (float)content.getHeight(), false);
-}
-
 void DocumentWindowLook::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int,
                                                      int, const juce::Image*, bool)
 {
-    strokeOpenFrame (g, (float)w, (float)h, true);
+    juce::Path frame;
+    frame.startNewSubPath (0.0f, (float)h);
+    frame.lineTo (0.0f, 0.0f);
+    frame.lineTo ((float)w, 0.0f);
+    frame.lineTo ((float)w, (float)h);
+    g.setColour (lookColours::gold);
+    g.strokePath (frame, juce::PathStrokeType (2.0f));
 
     g.setColour (juce::Colours::white);
     g.setFont (scaledFont (16.0f));
@@ -53,4 +37,16 @@ void DocumentWindowLook::positionDocumentWindowButtons (juce::DocumentWindow&, i
         return;
     const auto side = juce::jmin (titleBarH - 6, 30);
     closeButton->setBounds (titleBarX + titleBarW - titleBarH, (titleBarH - side) / 2, side, side);
+}
+
+void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content)
+{
+    const auto w = (float)content.getWidth(), h = (float)content.getHeight();
+    juce::Path frame;
+    frame.startNewSubPath (0.0f, 0.0f);
+    frame.lineTo (0.0f, h);
+    frame.lineTo (w, h);
+    frame.lineTo (w, 0.0f);
+    g.setColour (lookColours::gold);
+    g.strokePath (frame, juce::PathStrokeType (2.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }

@@ -21,6 +21,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DocumentWindowLook)
 };
 
-/** The frame of a dialog window's content, in the title bar's gold and width: the content's left,
-    bottom and right edges, the title bar closing the top. */
+/** The gold frame of a dialog's content on its left, bottom and right edges; the title bar's frame
+    closes it at the top. */
 void drawDialogContentFrame (juce::Graphics& g, const juce::Component& content);

@@ -1,6 +1,8 @@
 // Renders every generated picture into one contact sheet (build/test-output/contact-sheet.png):
 // the control pictures at the window scales 0.8 to 2.0, module and microphone pictures, a few
-// parameter pages laid out from the catalogue, and every effect picture.
+// parameter pages laid out from the catalogue, every effect picture, and the screens' pictures in
+// place, by screen, in both languages.
+#include "ScreenPreviews.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,11 @@ public:
                      juce::RectanglePlacement::stretchToFit);
         x += (int)w + 8;
         rowHeight = juce::jmax (rowHeight, (int)h);
+    }
+
+    void place (const juce::Image& image, float scale = 1.0f)
+    {
+        place (image, image.getBounds().toFloat(), (float)image.getWidth() * scale, (float)image.getHeight() * scale);
     }
 
     void place (const juce::String& path, float w, float h)
@@ -179,6 +186,49 @@ juce::Image pagePreview (const juce::XmlElement& algorithm)
     }
     return page;
 }
+/** Every screen's pictures in place, by screen; English and Chinese side by side. */
+void screenPictures (Sheet& sheet)
+{
+    using namespace screen_previews;
+    const auto en = Language::english, zh = Language::chinese;
+    sheet.heading ("Editor screen at 1.0 (ZR300, factory bank, EQ page) and 0.8 (ZR30, user bank, cabinet page)");
+    sheet.place (editorScreen (false, Bank::factory, en, 1.0f, false));
+    sheet.place (editorScreen (true, Bank::user, zh, 0.8f, true));
+    sheet.heading ("Editor screen at 2.0, shown at half size: no bank (ZR300), cabinet page");
+    sheet.place (editorScreen (false, Bank::none, en, 2.0f, true), 0.5f);
+    sheet.place (editorScreen (true, Bank::factory, zh, 2.0f, false), 0.5f);
+    sheet.heading ("Signal-chain editor at 1.0 and 0.8");
+    sheet.place (chainEditor (en, 1.0f));
+    sheet.place (chainEditor (zh, 0.8f));
+    sheet.heading ("CTRL/EXP dialog pages at 1.0: CTRL, EXP 1, EXP 2, quick knobs (ZR300, then ZR30)");
+    for (const auto language : {en, zh})
+    {
+        sheet.newRow();
+        for (int page = 0; page < 4; ++page)
+            sheet.place (ctrlExpDialog (language, page == 3 && language == zh, page, 1.0f), 0.66f);
+    }
+    sheet.heading ("CTRL/EXP dialog at 2.0, shown at half size");
+    sheet.place (ctrlExpDialog (en, false, 1, 2.0f), 0.5f);
+    sheet.place (ctrlExpDialog (zh, true, 3, 2.0f), 0.5f);
+    sheet.heading ("Global settings screens at 1.0: ZR300 pedal, one and two footswitches; ZR30 two footswitches");
+    for (const auto language : {en, zh})
+    {
+        sheet.newRow();
+        for (int type = 0; type < 3; ++type)
+            sheet.place (settingsScreen (language, false, type, 1.0f), 0.5f);
+        sheet.place (settingsScreen (language, true, 2, 1.0f), 0.5f);
+    }
+    sheet.heading ("Settings pages at 1.0: About, firmware update, Help and MIDI buttons (ZR300; ZR30 in Chinese)");
+    for (const auto language : {en, zh})
+    {
+        sheet.newRow();
+        for (int page = 0; page < 3; ++page)
+            sheet.place (settingsPage (language, language == zh, page, 1.0f), 0.6f);
+    }
+    sheet.heading ("Settings screen at 2.0, shown at quarter size");
+    sheet.place (settingsScreen (zh, false, 2, 2.0f), 0.25f);
+    sheet.place (settingsPage (en, true, 1, 2.0f), 0.25f);
+}
 } // namespace
 
 TEST (ContactSheet, EveryPictureDecodesAndTheSheetIsWritten)
@@ -207,7 +257,7 @@ TEST (ContactSheet, EveryPictureDecodesAndTheSheetIsWritten)
         }
     effectPictures.push_back ("Image/CAB/User IR.png");
 
-    juce::Image sheetImage (juce::Image::ARGB, kSheetWidth, 4200, true);
+    juce::Image sheetImage (juce::Image::ARGB, kSheetWidth, 16000, true);
     int usedHeight = 0;
     {
         juce::Graphics g (sheetImage);
@@ -234,6 +284,7 @@ TEST (ContactSheet, EveryPictureDecodesAndTheSheetIsWritten)
         sheet.heading ("Effect pictures at 1.0");
         for (const auto& path : effectPictures)
             sheet.place (path, 140, 92);
+        screenPictures (sheet);
         sheet.newRow();
         usedHeight = sheet.y + 10;
     }

@@ -85,6 +85,9 @@ TEST (BrokenData, EachFaultIsReported)
         {"unbound-power-switch", "\"Sync\": a Power switch without a knob bound to it"},
         {"overlapping-controls", "FX1 #0 \"Studio Comp\" parameter \"Sustain\": overlaps \"Attack\""},
         {"preset-value-out-of-range", "FX2 parameter \"Gain\": value 150 is no whole number in 0..100"},
+        {"missing-resource-picture", "resource \"Nowhere\": missing picture \"ButtonImage/Nowhere_cn_hovering.png\""},
+        {"resource-picture-sizes", "resource \"notes\": \"Background/disconnected_background_cn.png\" is 2000 x 1080, "
+                                   "\"Background/connected.png\" 2000 x 1144"},
     };
     for (const auto& c : cases)
     {

@@ -57,6 +57,7 @@ public:
     {
         english = loadLanguage ("English.lng");
         chinese = loadLanguage ("SimplifiedChinese.lng");
+        checkResourcePictures();
         knobFrames = countKnobFrames();
         checkCatalogue();
         checkDescriptions ("English.lng", english.get());
@@ -70,6 +71,8 @@ private:
     const Folders& folders;
     juce::StringArray problems;
     std::unique_ptr<juce::LocalisedStrings> english, chinese;
+    // Keys of the language files' resource sections: their translations name pictures.
+    juce::StringArray backgroundKeys, buttonKeys;
     std::vector<std::unique_ptr<juce::XmlElement>> documents;
     Catalogue catalogue;
     int knobFrames = 0;
@@ -441,18 +444,70 @@ private:
         if (!text.startsWith ("language:"))
             problem (fileName, "must start with a \"language:\" line");
         // Every line is blank, a comment, a header or one "key" = "text" pair.
-        const auto pair = std::regex (R"re(^"(?:[^"\\]|\\.)+"\s*=\s*"(?:[^"\\]|\\.)+"$)re");
+        const auto pair = std::regex (R"re(^"((?:[^"\\]|\\.)+)"\s*=\s*"(?:[^"\\]|\\.)+"$)re");
         auto lines = juce::StringArray::fromLines (text);
+        juce::StringArray* section = nullptr;
         for (int i = 0; i < lines.size(); ++i)
         {
             const auto line = lines[i].trim();
+            if (line.startsWith ("//"))
+                section = line.startsWith ("// Resources: background pictures") ? &backgroundKeys
+                          : line.startsWith ("// Resources: button picture")    ? &buttonKeys
+                                                                                : nullptr;
             if (line.isEmpty() || line.startsWith ("//") || line.startsWith ("language:") ||
                 line.startsWith ("countries:"))
                 continue;
-            if (!std::regex_match (line.toStdString(), pair))
+            std::smatch match;
+            const auto s = line.toStdString();
+            if (!std::regex_match (s, match, pair))
                 problem (fileName, "line " + juce::String (i + 1) + " is not a \"key\" = \"text\" pair: " + line);
+            else if (section != nullptr)
+                section->addIfNotAlreadyThere (juce::String::fromUTF8 (match[1].str().c_str()));
         }
         return std::make_unique<juce::LocalisedStrings> (text, false);
+    }
+
+    /** Every picture a resource key names in either language exists; a key's two pictures are equally
+        large, since the screens lay their controls out over them. */
+    void checkResourcePictures()
+    {
+        const std::pair<const char*, const juce::LocalisedStrings*> languages[] = {
+            {"English.lng", english.get()}, {"SimplifiedChinese.lng", chinese.get()}};
+        for (const auto* keys : {&backgroundKeys, &buttonKeys})
+            for (const auto& key : *keys)
+            {
+                juce::String firstPath;
+                for (const auto& [fileName, language] : languages)
+                {
+                    const auto name = language->translate (key);
+                    const auto path = keys == &backgroundKeys ? "Background/" + name : "ButtonImage/" + name + ".png";
+                    requirePicture (fileName, "resource \"" + key + "\"", path);
+                    if (keys == &buttonKeys)
+                        for (const auto* ending : {"_hovering.png", "_click.png"})
+                            requirePicture (fileName, "resource \"" + key + "\"", "ButtonImage/" + name + ending);
+                    if (firstPath.isEmpty())
+                        firstPath = path;
+                    else if (pictureExists (firstPath) && pictureExists (path) && pngSize (firstPath) != pngSize (path))
+                        problem (fileName, "resource \"" + key + "\": \"" + path + "\" is " +
+                                               describe (pngSize (path)) + ", \"" + firstPath + "\" " +
+                                               describe (pngSize (firstPath)));
+                }
+            }
+    }
+
+    /** Width and height from a PNG file's header, without decoding it; (0, 0) when it is no PNG. */
+    juce::Point<int> pngSize (const juce::String& relativePath) const
+    {
+        juce::FileInputStream in (folders.pictures.getChildFile (relativePath));
+        juce::uint8 header[24] = {};
+        if (!in.openedOk() || in.read (header, 24) != 24 || header[1] != 'P' || header[2] != 'N' || header[3] != 'G')
+            return {};
+        return {(int)juce::ByteOrder::bigEndianInt (header + 16), (int)juce::ByteOrder::bigEndianInt (header + 20)};
+    }
+
+    static juce::String describe (juce::Point<int> size)
+    {
+        return juce::String (size.x) + " x " + juce::String (size.y);
     }
 
     void checkDescriptions (const juce::String& languageFile, const juce::LocalisedStrings* language)

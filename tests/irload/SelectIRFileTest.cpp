@@ -11,11 +11,15 @@ using testing_support::pumpUntil;
 
 namespace
 {
+/** The notices' texts; every one of the loader's notices has the information icon. */
 std::vector<juce::String> noticeTexts (const platform::RecordingMessageBoxes& boxes)
 {
     std::vector<juce::String> texts;
     for (const auto& notice : boxes.notices)
+    {
+        EXPECT_EQ (notice.icon, platform::NoticeIcon::information) << notice.text;
         texts.push_back (notice.text);
+    }
     return texts;
 }
 

@@ -39,15 +39,15 @@ struct PictureRegistrar
 // The shared palette and drawing helpers, so every picture looks like one product.
 namespace palette
 {
-inline const juce::Colour background { 0xff1b1c1f };
-inline const juce::Colour panel { 0xff26282c };
-inline const juce::Colour panelLight { 0xff34373c };
-inline const juce::Colour gold { 0xffd9b776 };
-inline const juce::Colour goldBright { 0xfff0d29a };
-inline const juce::Colour text { 0xffe8e8e8 };
-inline const juce::Colour textDim { 0xff9a9ca0 };
-inline const juce::Colour red { 0xffd0463c };
-inline const juce::Colour green { 0xff4fbf6a };
+inline const juce::Colour background{0xff1b1c1f};
+inline const juce::Colour panel{0xff26282c};
+inline const juce::Colour panelLight{0xff34373c};
+inline const juce::Colour gold{0xffd9b776};
+inline const juce::Colour goldBright{0xfff0d29a};
+inline const juce::Colour text{0xffe8e8e8};
+inline const juce::Colour textDim{0xff9a9ca0};
+inline const juce::Colour red{0xffd0463c};
+inline const juce::Colour green{0xff4fbf6a};
 } // namespace palette
 
 /** The three states of a picture button. */
@@ -68,4 +68,10 @@ void drawButtonFace (juce::Graphics& g, juce::Rectangle<float> area, ButtonState
 
 /** The icon colour for a state. */
 juce::Colour iconColour (ButtonState state);
+
+/** A button triple whose icon is a path drawn in a unit square, stroked in the state's icon colour,
+    centred and iconFraction of the button's shorter side large, on the shared face unless withFace
+    is false. */
+void addIconButton (std::vector<Picture>& pictures, const juce::String& name, int w, int h,
+                    std::function<juce::Path()> unitPath, bool withFace = true, float iconFraction = 0.44f);
 } // namespace assetgen

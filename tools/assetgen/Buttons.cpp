@@ -1,5 +1,5 @@
-// Picture buttons: a shared face with an icon per base name.
-#include "AssetGen.h"
+// Picture buttons: a shared face with an icon per base name, and the dialog windows' close button.
+#include "Drawing.h"
 
 namespace assetgen
 {
@@ -7,9 +7,12 @@ juce::Colour iconColour (ButtonState state)
 {
     switch (state)
     {
-        case ButtonState::hovering: return palette::goldBright;
-        case ButtonState::click: return palette::gold.darker (0.3f);
-        case ButtonState::normal: break;
+        case ButtonState::hovering:
+            return palette::goldBright;
+        case ButtonState::click:
+            return palette::gold.darker (0.3f);
+        case ButtonState::normal:
+            break;
     }
     return palette::text;
 }
@@ -20,7 +23,8 @@ void drawButtonFace (juce::Graphics& g, juce::Rectangle<float> area, ButtonState
     const auto face = area.reduced (1.0f);
     const auto top = state == ButtonState::click ? palette::panel : palette::panelLight;
     const auto bottom = state == ButtonState::click ? palette::panelLight : palette::panel;
-    g.setGradientFill (juce::ColourGradient (top, face.getX(), face.getY(), bottom, face.getX(), face.getBottom(), false));
+    g.setGradientFill (
+        juce::ColourGradient (top, face.getX(), face.getY(), bottom, face.getX(), face.getBottom(), false));
     g.fillRoundedRectangle (face, corner);
     g.setColour (state == ButtonState::normal ? palette::textDim.withAlpha (0.5f) : palette::gold);
     g.drawRoundedRectangle (face, corner, 1.0f);
@@ -29,81 +33,53 @@ void drawButtonFace (juce::Graphics& g, juce::Rectangle<float> area, ButtonState
 void addButtonTriple (std::vector<Picture>& pictures, const juce::String& name, int w, int h,
                       std::function<void (juce::Graphics&, juce::Rectangle<float>, ButtonState)> icon)
 {
-    const std::pair<ButtonState, const char*> states[] = { { ButtonState::normal, ".png" },
-                                                           { ButtonState::hovering, "_hovering.png" },
-                                                           { ButtonState::click, "_click.png" } };
+    const std::pair<ButtonState, const char*> states[] = {
+        {ButtonState::normal, ".png"}, {ButtonState::hovering, "_hovering.png"}, {ButtonState::click, "_click.png"}};
     for (const auto& [state, ending] : states)
-        pictures.push_back ({ "ButtonImage/" + name + ending, w, h, [icon, state = state] (juce::Graphics& g, float pw, float ph) {
+        pictures.push_back ({"ButtonImage/" + name + ending, w, h,
+                             [icon, state = state] (juce::Graphics& g, float pw, float ph)
+                             {
                                  const juce::Rectangle<float> area (0, 0, pw, ph);
                                  icon (g, area, state);
-                             } });
+                             }});
+}
+
+void addIconButton (std::vector<Picture>& pictures, const juce::String& name, int w, int h,
+                    std::function<juce::Path()> unitPath, bool withFace, float iconFraction)
+{
+    addButtonTriple (pictures, name, w, h,
+                     [=] (juce::Graphics& g, juce::Rectangle<float> area, ButtonState state)
+                     {
+                         if (withFace)
+                             drawButtonFace (g, area, state);
+                         const auto side = juce::jmin (area.getWidth(), area.getHeight()) * iconFraction;
+                         const auto inner = juce::Rectangle<float> (side, side).withCentre (area.getCentre());
+                         g.setColour (iconColour (state));
+                         g.strokePath (fitInto (unitPath(), inner),
+                                       juce::PathStrokeType (juce::jmax (1.2f, side / iconFraction * 0.07f),
+                                                             juce::PathStrokeType::curved,
+                                                             juce::PathStrokeType::rounded));
+                     });
 }
 
 namespace
 {
-void strokeIcon (juce::Graphics& g, const juce::Path& path, ButtonState state, float thickness)
-{
-    g.setColour (iconColour (state));
-    g.strokePath (path, juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-}
-
-/** A square icon button: face plus a stroked path made in a unit square. */
-void squareButton (std::vector<Picture>& pictures, const juce::String& name, int side,
-                   std::function<juce::Path()> unitPath, bool withFace = true)
-{
-    addButtonTriple (pictures, name, side, side, [=] (juce::Graphics& g, juce::Rectangle<float> area, ButtonState state) {
-        if (withFace)
-            drawButtonFace (g, area, state);
-        auto path = unitPath();
-        const auto inner = area.reduced (area.getWidth() * 0.28f);
-        path.applyTransform (juce::AffineTransform::scale (inner.getWidth(), inner.getHeight()).translated (inner.getX(), inner.getY()));
-        strokeIcon (g, path, state, juce::jmax (1.2f, area.getWidth() * 0.07f));
+const PictureRegistrar buttons (
+    [] (std::vector<Picture>& pictures)
+    {
+        // The close button of every dialog window's title bar.
+        addIconButton (
+            pictures, "close", 30, 30,
+            []
+            {
+                juce::Path p;
+                p.startNewSubPath (0, 0);
+                p.lineTo (1, 1);
+                p.startNewSubPath (1, 0);
+                p.lineTo (0, 1);
+                return p;
+            },
+            false);
     });
-}
-
-const PictureRegistrar buttons ([] (std::vector<Picture>& pictures) {
-    squareButton (pictures, "close", 30, [] {
-        juce::Path p;
-        p.startNewSubPath (0, 0);
-        p.lineTo (1, 1);
-        p.startNewSubPath (1, 0);
-        p.lineTo (0, 1);
-        return p;
-    }, false);
-    squareButton (pictures, "previous", 30, [] {
-        juce::Path p;
-        p.startNewSubPath (0.7f, 0.1f);
-        p.lineTo (0.3f, 0.5f);
-        p.lineTo (0.7f, 0.9f);
-        return p;
-    });
-    squareButton (pictures, "next", 30, [] {
-        juce::Path p;
-        p.startNewSubPath (0.3f, 0.1f);
-        p.lineTo (0.7f, 0.5f);
-        p.lineTo (0.3f, 0.9f);
-        return p;
-    });
-    squareButton (pictures, "set", 30, [] {
-        juce::Path p;
-        p.addEllipse (0.3f, 0.3f, 0.4f, 0.4f);
-        for (int i = 0; i < 8; ++i)
-        {
-            const auto a = juce::MathConstants<float>::twoPi * (float) i / 8.0f;
-            p.startNewSubPath (0.5f + 0.3f * std::cos (a), 0.5f + 0.3f * std::sin (a));
-            p.lineTo (0.5f + 0.5f * std::cos (a), 0.5f + 0.5f * std::sin (a));
-        }
-        return p;
-    });
-    squareButton (pictures, "manageSignalChain", 30, [] {
-        juce::Path p;
-        for (float y : { 0.15f, 0.5f, 0.85f })
-        {
-            p.startNewSubPath (0.0f, y);
-            p.lineTo (1.0f, y);
-        }
-        return p;
-    });
-});
 } // namespace
 } // namespace assetgen

@@ -1,5 +1,5 @@
-// Pictures of the parameter controls: the knob film strip, switches, fader thumbs and the
-// backgrounds of the EQ page. The fader tracks and the lever selector are drawn with the widgets.
+// Pictures of the parameter controls: the knob film strip, switches and fader thumbs. The fader
+// tracks and the lever selector are drawn with the widgets, the EQ page's backgrounds with the pages.
 #include "Drawing.h"
 
 #include "../../src/model/Enums.h"
@@ -52,16 +52,6 @@ void drawToggle (juce::Graphics& g, juce::Rectangle<float> area, bool on, juce::
     drawKnobCap (g, thumb.getCentre(), side * 0.5f);
 }
 
-/** The on/off bar along the top of a module tile: a lamp and the module name. */
-void drawModuleSwitch (juce::Graphics& g, float w, float h, const juce::String& module, bool on)
-{
-    const auto area = juce::Rectangle<float> (w, h).reduced (1.0f);
-    drawPanel (g, area, 4.0f, on ? palette::panelLight : palette::panel);
-    drawLamp (g, area.withWidth (h).reduced (3.0f), on, palette::green);
-    drawFittedText (g, module, area.withTrimmedLeft (h - 2.0f).withTrimmedRight (4.0f),
-                    on ? palette::text : palette::textDim, h * 0.55f);
-}
-
 /** A fader cap: a metal block with a gold index line, horizontal or vertical. */
 void drawFaderCap (juce::Graphics& g, juce::Rectangle<float> area, bool vertical, bool pressed)
 {
@@ -77,32 +67,6 @@ void drawFaderCap (juce::Graphics& g, juce::Rectangle<float> area, bool vertical
         g.fillRect (body.withSizeKeepingCentre (body.getWidth() - 4.0f, 1.6f));
     else
         g.fillRect (body.withSizeKeepingCentre (1.6f, body.getHeight() - 4.0f));
-}
-
-void drawEqPanel (juce::Graphics& g, float w, float h, bool bandGrid)
-{
-    const auto area = juce::Rectangle<float> (w, h);
-    drawPanel (g, area.reduced (0.5f), 6.0f, palette::panel);
-    const auto inner = area.reduced (12.0f, 10.0f);
-    // Level lines: +12, +6, 0, -6, -12 dB across the fader travel.
-    for (int i = 0; i <= 4; ++i)
-    {
-        const auto y = inner.getY() + 4.0f + (inner.getHeight() * 0.82f - 8.0f) * (float)i / 4.0f;
-        g.setColour (i == 2 ? palette::gold.withAlpha (0.45f) : palette::textDim.withAlpha (0.18f));
-        g.drawHorizontalLine ((int)y, inner.getX(), inner.getRight());
-    }
-    if (bandGrid)
-    {
-        juce::Path curve;
-        curve.startNewSubPath (inner.getX(), inner.getCentreY());
-        for (int i = 1; i <= 40; ++i)
-        {
-            const auto x = inner.getX() + inner.getWidth() * (float)i / 40.0f;
-            curve.lineTo (x, inner.getY() + inner.getHeight() * (0.41f + 0.06f * std::sin ((float)i * 0.35f)));
-        }
-        g.setColour (palette::gold.withAlpha (0.16f));
-        g.strokePath (curve, juce::PathStrokeType (2.0f));
-    }
 }
 
 const PictureRegistrar controls (
@@ -144,11 +108,6 @@ const PictureRegistrar controls (
                                      drawFaderCap (g, {w, h}, true, pressed);
                                  }});
         }
-        // EQ page: band EQs ("EQType" 2) and the other fader EQs.
-        pictures.push_back ({"Background/eq_background.png", 409, 185,
-                             [] (juce::Graphics& g, float w, float h) { drawEqPanel (g, w, h, true); }});
-        pictures.push_back ({"Background/background_50.png", 409, 185,
-                             [] (juce::Graphics& g, float w, float h) { drawEqPanel (g, w, h, false); }});
     });
 } // namespace
 } // namespace assetgen

@@ -22,16 +22,16 @@ static bool writePicture (const Picture& picture, const juce::File& root)
     juce::Image image (juce::Image::ARGB, picture.width * kOutputScale, picture.height * kOutputScale, true);
     {
         juce::Graphics g (image);
-        g.addTransform (juce::AffineTransform::scale ((float) kOutputScale));
-        picture.draw (g, (float) picture.width, (float) picture.height);
+        g.addTransform (juce::AffineTransform::scale ((float)kOutputScale));
+        picture.draw (g, (float)picture.width, (float)picture.height);
     }
     auto file = root.getChildFile (picture.relativePath);
     file.getParentDirectory().createDirectory();
     juce::MemoryOutputStream png;
-    if (! juce::PNGImageFormat().writeImageToStream (image, png))
+    if (!juce::PNGImageFormat().writeImageToStream (image, png))
         return false;
     // Keep the file untouched when its content is unchanged, so dependent steps stay up to date.
-    if (file.existsAsFile() && file.getSize() == (juce::int64) png.getDataSize())
+    if (file.existsAsFile() && file.getSize() == (juce::int64)png.getDataSize())
     {
         juce::MemoryBlock existing;
         if (file.loadFileAsData (existing) && existing == png.getMemoryBlock())
@@ -54,7 +54,7 @@ int main (int argc, char** argv)
 
     int failures = 0;
     for (const auto& picture : assetgen::registry())
-        if (! assetgen::writePicture (picture, root))
+        if (!assetgen::writePicture (picture, root))
         {
             std::cerr << "assetgen: cannot write " << picture.relativePath << "\n";
             ++failures;

@@ -132,18 +132,18 @@ const PictureRegistrar modules (
     [] (std::vector<Picture>& pictures)
     {
         for (int m = 0; m < kNumModules; ++m)
-            pictures.push_back (
-                {juce::String ("Background/") + kModuleNames[m] + ".png", 61, 61,
-                 [m] (juce::Graphics& g, float w, float h)
-                 {
-                     const auto area = juce::Rectangle<float> (w, h);
-                     drawPanel (g, area.reduced (0.5f), 6.0f, palette::panel);
-                     const auto icon = fitInto (moduleIcon (m), area.reduced (w * 0.22f).withTrimmedBottom (h * 0.1f));
-                     g.setColour (palette::gold);
-                     g.strokePath (icon, juce::PathStrokeType (2.0f, juce::PathStrokeType::curved,
-                                                               juce::PathStrokeType::rounded));
-                     drawFittedText (g, kModuleNames[m], area.withTrimmedTop (h * 0.74f), palette::textDim, h * 0.16f);
-                 }});
+            pictures.push_back ({juce::String ("Background/") + kModuleNames[m] + ".png", 61, 61,
+                                 [m] (juce::Graphics& g, float w, float h)
+                                 {
+                                     const auto area = juce::Rectangle<float> (w, h);
+                                     drawPanel (g, area.reduced (0.5f), 6.0f, palette::panel);
+                                     // No name: the tile's switch bar names the module, and the chain editor labels its
+                                     // items.
+                                     const auto icon = fitInto (moduleIcon (m), area.reduced (w * 0.2f));
+                                     g.setColour (palette::gold);
+                                     g.strokePath (icon, juce::PathStrokeType (2.2f, juce::PathStrokeType::curved,
+                                                                               juce::PathStrokeType::rounded));
+                                 }});
 
         // The microphones of the Mic Type selector: one drawing per item position.
         for (const auto& selector : selectorPictures())

@@ -4,31 +4,12 @@
 // sits beside or above the place the screen gives its control (src/settings/GlobalSettingsDesigns),
 // so a control never covers text.
 #include "Drawing.h"
-
-#include <memory>
+#include "Texts.h"
 
 namespace assetgen
 {
 namespace
 {
-enum class Language
-{
-    english,
-    chinese
-};
-
-juce::String tr (Language language, const char* key)
-{
-    static std::unique_ptr<juce::LocalisedStrings> loaded[2];
-    auto& strings = loaded[language == Language::english ? 0 : 1];
-    if (strings == nullptr)
-        strings = std::make_unique<juce::LocalisedStrings> (
-            dataFolder().getChildFile ("File").getChildFile (language == Language::english ? "English.lng"
-                                                                                           : "SimplifiedChinese.lng"),
-            false);
-    return strings->translate (key);
-}
-
 constexpr float kWidth = 487.0f;
 const juce::Colour kScreenBackground{0xff181817};
 
@@ -181,14 +162,10 @@ void languageStrip (Language l, juce::Graphics& g, float w, float h)
     rowCaption (g, l, "Language", 107.0f, 18.0f, 18.0f);
 }
 
-void addBothLanguages (std::vector<Picture>& pictures, const juce::String& name, int h,
-                       std::function<void (Language, juce::Graphics&, float, float)> draw)
+void addBothLanguages (std::vector<Picture>& pictures, const juce::String& name, int h, LanguageDraw draw)
 {
-    const auto base = name.upToLastOccurrenceOf (".png", false, false);
-    pictures.push_back ({"Background/" + name, (int)kWidth, h,
-                         [draw] (juce::Graphics& g, float w, float ph) { draw (Language::english, g, w, ph); }});
-    pictures.push_back ({"Background/" + base + "_cn.png", (int)kWidth, h,
-                         [draw] (juce::Graphics& g, float w, float ph) { draw (Language::chinese, g, w, ph); }});
+    addForLanguages (pictures, "Background/", name, name.upToLastOccurrenceOf (".png", false, false) + "_cn.png",
+                     (int)kWidth, h, std::move (draw));
 }
 
 const PictureRegistrar settings (

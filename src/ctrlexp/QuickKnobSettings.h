@@ -1,0 +1,66 @@
+#pragma once
+
+// The quick-knob page ("Quick Knobs" on the ZR300, "Quick Access Para" on the ZR30): each of the
+// three knobs controls nothing, the patch tempo, the patch volume or a parameter of the effect
+// loaded in one module slot. Per knob a target box, an effect box that only names the loaded
+// effect, and a parameter box.
+//
+// The boxes show the edit buffer quietly; only the user's choices store and send, the whole knob
+// at once, and only when it changed: a target (a module with its loaded effect's code and first
+// parameter; nothing when that effect is not in the catalogue), a parameter of the module shown.
+// A stored target outside the twelve or a parameter outside the loaded effect's list shows "None"
+// and is not corrected.
+
+#include "device/MIDIManager.h"
+#include "model/PresetModel.h"
+#include "ctrlexp/CtrlExpLayout.h"
+#include "ctrlexp/ModelControls.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+class QuickKnobSettings : public juce::Component, private juce::Button::Listener, private MIDIListener
+{
+public:
+    static constexpr int numKnobs = 3;
+    /** Command ids 306, 307, 308 for knobs 1, 2, 3. */
+    static constexpr int firstCommandId = 306;
+
+    /** The patch is not used: the page always edits the edit buffer. */
+    explicit QuickKnobSettings (PresetModel* ignored = nullptr);
+    ~QuickKnobSettings() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void handleCommandMessage (int id) override;
+
+private:
+    ctrlexp::PageLook look;
+
+public:
+    struct Knob
+    {
+        /** Ids 1 "None", 2 "Patch Tempo", 3 "Patch Volume", 4..12 FX1..RVB: the target + 1. */
+        ctrlexp::ModelComboBox targetBox;
+        /** Disabled: names the effect loaded in the chosen module. */
+        ctrlexp::ModelComboBox effectBox;
+        ctrlexp::ModelComboBox paramBox;
+    };
+    std::array<Knob, numKnobs> knobs;
+
+private:
+    void buttonClicked (juce::Button*) override {}
+    void quickKnob1ValueChanged() override { postCommandMessage (firstCommandId); }
+    void quickKnob2ValueChanged() override { postCommandMessage (firstCommandId + 1); }
+    void quickKnob3ValueChanged() override { postCommandMessage (firstCommandId + 2); }
+
+    void targetChosen (int knob, int id);
+    void paramChosen (int knob, int id);
+    void showKnob (int knob);
+
+    // Last, so the page leaves the device link's list before anything it reads goes.
+    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuickKnobSettings)
+};
