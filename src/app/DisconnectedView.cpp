@@ -121,14 +121,13 @@ DisconnectedView::DisconnectedView()
     addAndMakeVisible (*nextButton);
     setButtonPictures (*nextButton, juce::translate ("info"));
     nextButton->addListener (this);
-    if (auto* manager = MIDIManager::midiManager; manager != nullptr && !manager->listeners.contains (this))
-        manager->listeners.add (this);
+    if (auto* manager = MIDIManager::midiManager)
+        deviceRegistration = manager->listeners.join (*this);
 }
 
 DisconnectedView::~DisconnectedView()
 {
-    if (auto* manager = MIDIManager::midiManager)
-        manager->listeners.remove (this);
+    deviceRegistration.reset();
     deleteInfoWindow();
     nextButton->removeListener (this);
 }

@@ -131,9 +131,8 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
     checkUpdate.onFinished = [this] (int)
     {
         // Called on the message thread, where the listener list may be changed.
-        auto& listeners = link().listeners;
-        if (!listeners.contains (this))
-            listeners.add (this);
+        if (!deviceRegistration.isActive())
+            deviceRegistration = link().listeners.join (*this);
     };
     connectedView->onUpdate = [this] { onUpdatePressed(); };
     checkUpdate.startThread();
@@ -142,8 +141,7 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
 MainComponent::~MainComponent()
 {
     // No report may reach a half-destroyed controller.
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 
     delete getPresetsThread.get(); // closes without reporting
