@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test: the normal build, then the whole
-# suite again under AddressSanitizer + UndefinedBehaviorSanitizer, the device-link tests under
-# ThreadSanitizer, and every fuzz target over its seed corpus.
+# Sets up the machine, checks the format of every tracked C++ file, builds everything and runs
+# every test: the normal build, then the whole suite again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, the device-link tests under ThreadSanitizer, and every fuzz target
+# over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,9 @@ jobs=$(nproc)
 export CTEST_PARALLEL_LEVEL=$jobs
 export CCACHE_NOHASHDIR=1
 configure() { cmake -S . -B "$1" -G Ninja "${@:2}" >/dev/null; }
+
+echo "== format (clang-format 14, .clang-format)"
+bash scripts/check-format.sh
 
 echo "== build"
 configure build
