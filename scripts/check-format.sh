@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 [[ -n "$formatter" ]] || { echo "clang-format 14 is not installed (scripts/install-deps.sh)"; exit 1; }
 "$formatter" --version | grep -q ' version 14\.' || { echo "$formatter is not clang-format 14"; exit 1; }
+"$formatter" --style=file --dump-config >/dev/null || { echo ".clang-format cannot be read"; exit 1; }
 
-differ=()
-while IFS= read -r -d '' file; do
-  "$formatter" --style=file "$file" | cmp -s - "$file" || differ+=("$file")
-done < <(git ls-files -z -- '*.cpp' '*.h')
+# The formatter's dry run names each place that differs; a file is listed once.
+mapfile -t differ < <(git ls-files -z -- '*.cpp' '*.h' |
+  xargs -0 -r -n 32 -P "$(nproc)" "$formatter" --style=file --dry-run 2>&1 |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
 
 if [[ ${1:-} == --fix ]]; then
   [[ ${#differ[@]} -eq 0 ]] || "$formatter" --style=file -i "${differ[@]}"
