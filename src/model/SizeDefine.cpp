@@ -24,9 +24,18 @@ juce::CriticalSection& settingsLock()
 }
 } // namespace
 
-juce::Image getNormalImage (const juce::String& name) { return buttonImage (name, ".png"); }
-juce::Image getHoveringImage (const juce::String& name) { return buttonImage (name, "_hovering.png"); }
-juce::Image getClickImage (const juce::String& name) { return buttonImage (name, "_click.png"); }
+juce::Image getNormalImage (const juce::String& name)
+{
+    return buttonImage (name, ".png");
+}
+juce::Image getHoveringImage (const juce::String& name)
+{
+    return buttonImage (name, "_hovering.png");
+}
+juce::Image getClickImage (const juce::String& name)
+{
+    return buttonImage (name, "_click.png");
+}
 
 juce::PropertiesFile::Options settingsStorageOptions()
 {
@@ -81,7 +90,8 @@ void writeSetting (const juce::String& key, const juce::var& value)
 
 const juce::Array<juce::String>& patchLabelTable()
 {
-    static const juce::Array<juce::String> table = [] {
+    static const juce::Array<juce::String> table = []
+    {
         juce::Array<juce::String> texts;
         for (int i = 0; i < 99; ++i)
             texts.add ("P" + juce::String (i / 3 + 1).paddedLeft ('0', 2) + "-" + juce::String (i % 3 + 1));
@@ -93,7 +103,7 @@ const juce::Array<juce::String>& patchLabelTable()
 }
 
 //==============================================================================
-std::atomic<ConstVar*> ConstVar::manager { nullptr };
+std::atomic<ConstVar*> ConstVar::manager{nullptr};
 
 ConstVar::~ConstVar()
 {

@@ -60,9 +60,9 @@ inline const juce::String Language_EN = "en";
 inline const juce::Identifier IDENT_PARAM_ID = "PARAM_ID";
 
 // Group 2: system-exclusive bodies of the firmware-update dialogue (between F0 and F7)
-inline const std::vector<juce::uint8> MSG_DeviceQuery = { 0x7E, 0x48, 0x01 };
-inline const std::vector<juce::uint8> MSG_ACK = { 0x7E, 0x48, 0x03, 0x7F };
-inline const std::vector<juce::uint8> MSG_NAK = { 0x7E, 0x48, 0x03, 0x7E };
+inline const std::vector<juce::uint8> MSG_DeviceQuery = {0x7E, 0x48, 0x01};
+inline const std::vector<juce::uint8> MSG_ACK = {0x7E, 0x48, 0x03, 0x7F};
+inline const std::vector<juce::uint8> MSG_NAK = {0x7E, 0x48, 0x03, 0x7E};
 
 // Group 3: update-information keys
 inline const juce::String APP_PROPERTY_DONOT_SHOW_UPDATE_TIPS = "donotShowUpdateTips";
@@ -85,14 +85,16 @@ inline const juce::String TAG_SETTINGS_DATA_DEBUG = "debug";
 // Group 4: patch labels, from one table of 109 texts: "P01-1" ... "P33-3", then "01" ... "10".
 const juce::Array<juce::String>& patchLabelTable();
 /** The 99 user-slot labels; index i is bank i / 3 + 1, slot i % 3 + 1. */
-inline const juce::Array<juce::String> prefixStringArr = [] {
+inline const juce::Array<juce::String> prefixStringArr = []
+{
     juce::Array<juce::String> labels;
     for (int i = 0; i < 99; ++i)
         labels.add (patchLabelTable()[i]);
     return labels;
 }();
 /** "01" ... "10". */
-inline const juce::Array<juce::String> numStringArr = [] {
+inline const juce::Array<juce::String> numStringArr = []
+{
     juce::Array<juce::String> labels;
     for (int i = 99; i < 109; ++i)
         labels.add (patchLabelTable()[i]);
@@ -112,7 +114,7 @@ public:
     /** Window content width / 1000; layouts are given for 1000 x 572 and multiplied by it. */
     float scale = 1.0f;
     /** 0 = ZR300, 1 = ZR30. Written on the MIDI input thread, read everywhere. */
-    std::atomic<int> modelIndex { 0 };
+    std::atomic<int> modelIndex{0};
 
     /** The one instance, or null before first use and after shutdown. */
     static std::atomic<ConstVar*> manager;

@@ -23,12 +23,11 @@ juce::String dataFolderPath()
             return withTrailingSlash (overrideFolder);
     }
 #if JUCE_MAC
-    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName()
-           + "/Application Support/Nurvex/Orvane Editor/";
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName() +
+           "/Application Support/Nurvex/Orvane Editor/";
 #else
-    const auto prefix = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                            .getParentDirectory()
-                            .getParentDirectory();
+    const auto prefix =
+        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory();
     return withTrailingSlash (prefix.getChildFile ("share/Nurvex/Orvane Editor").getFullPathName());
 #endif
 }
