@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <mutex>
+#include <utility>
 
 namespace platform
 {
@@ -32,9 +33,9 @@ juce::String dataFolderPath()
 #endif
 }
 
-void setDataFolderOverrideForTests (const juce::String& folder)
+juce::String setDataFolderOverrideForTests (const juce::String& folder)
 {
     std::lock_guard<std::mutex> lock (overrideMutex);
-    overrideFolder = folder;
+    return std::exchange (overrideFolder, folder);
 }
 } // namespace platform

@@ -68,6 +68,7 @@ GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, ju
     : design (screenDesign)
     , owner (ownerPage)
 {
+    // Sized once: the change handlers hold their control by reference.
     controls.resize (design.controls.size());
     for (size_t i = 0; i < controls.size(); ++i)
     {

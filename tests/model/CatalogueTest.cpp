@@ -221,8 +221,7 @@ TEST (CatalogueStart, TheSingletonIsClearedWhenDeleted)
 TEST (ShippedCatalogue, EveryModuleHasEntriesAndTheUserIRSlots)
 {
     const auto shipped = testing_support::builtDataFolder().getChildFile ("File/algorithm.xml");
-    if (!shipped.existsAsFile())
-        GTEST_SKIP() << "no shipped algorithm.xml yet";
+    ASSERT_TRUE (shipped.existsAsFile()) << shipped.getFullPathName();
 
     testing_support::ScopedDataFolder folder (testing_support::builtDataFolder());
     platform::RecordingMessageBoxes boxes;
