@@ -2,6 +2,7 @@
 // message of the unit to the listener on the message thread.
 #include "device/MIDIManager.h"
 #include "model/PresetModel.h"
+#include "sim/MessageLoop.h"
 #include "sim/SimulatedUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -65,8 +66,7 @@ void UnitMessagesToListener (benchmark::State& state)
         const int target = counter.count + batch;
         for (int i = 0; i < batch; ++i)
             link.unit.sendToEditor (message);
-        while (counter.count < target)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        sim::runMessageLoopUntil ([&] { return counter.count >= target; }, 60000);
     }
     state.SetItemsProcessed (state.iterations() * batch);
     link.manager->listeners.remove (&counter);

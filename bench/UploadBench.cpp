@@ -1,7 +1,8 @@
 // The upload of all 99 user patches (head, 15 data packets and tail each, every packet
-// acknowledged) against the simulated unit with 0 ms and 2 ms reply latency. Reports the wall time
-// of one run and its ratio to the protocol bound: round trips x latency. Above 1 is time spent
-// beyond the unit's own.
+// acknowledged) against the simulated unit with 0 ms and 2 ms reply latency, behind the run's
+// progress window: the wall time of one run, its ratio to the protocol bound and where the time
+// beyond the bound goes (bench/support/RoundTrips.h).
+#include "bench/support/RoundTrips.h"
 #include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "device/UpdateAllPreset.h"
@@ -10,9 +11,8 @@
 #include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 #include "sim/HeadlessDisplay.h"
+#include "sim/MessageLoop.h"
 #include "sim/SimUpload.h"
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -42,30 +42,29 @@ void AllUserPatchesUpload (benchmark::State& state)
 
     RunOwner owner;
     int failures = 0;
-    double seconds = 0;
+    double seconds = 0, editorSeconds = 0;
     {
         UpdateAllPreset all (&owner);
         for (auto _ : state)
         {
             const int storedBefore = simUpload.recordsStored();
+            const auto idleBefore = unit.idleTime();
             const auto started = juce::Time::getMillisecondCounterHiRes();
             owner.ended = false;
             all.startRun();
-            while (!owner.ended)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            sim::runMessageLoopUntil ([&] { return owner.ended; }, 600000);
             const double elapsed = (juce::Time::getMillisecondCounterHiRes() - started) / 1000.0;
             failures += simUpload.recordsStored() - storedBefore == PresetManager::patchesPerBank ? 0 : 1;
             seconds += elapsed;
+            editorSeconds += (unit.idleTime() - idleBefore).count();
             state.SetIterationTime (elapsed);
         }
     }
 
     const int packetsPerPatch = chunked::packetCountFor (2 * kPatchRecordSize + 2, UploadOnePreset::kPacketSize) + 2;
     const int roundTrips = PresetManager::patchesPerBank * packetsPerPatch;
-    state.counters["round_trips"] = roundTrips;
     state.counters["failures"] = failures;
-    if (latencyMs > 0)
-        state.counters["ratio_to_bound"] = seconds / (roundTrips * latencyMs / 1000.0 * double (state.iterations()));
+    bench::reportRoundTrips (state, roundTrips, latencyMs, int (state.iterations()), seconds, editorSeconds);
     delete MIDIManager::midiManager;
 }
 BENCHMARK (AllUserPatchesUpload)->Arg (0)->Arg (2)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);

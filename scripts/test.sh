@@ -11,19 +11,45 @@ export CTEST_PARALLEL_LEVEL=$jobs
 export CCACHE_NOHASHDIR=1
 configure() { cmake -S . -B "$1" -G Ninja "${@:2}" >/dev/null; }
 
+# Every test executable of a build, run whole in its own order and shuffled, besides ctest's one
+# process per case: a case that leaves state behind for another fails here. Two fixed seeds and one
+# drawn per run, all printed; ORVANE_SHUFFLE_SEEDS="n ..." replays chosen ones.
+shuffle_seeds=${ORVANE_SHUFFLE_SEEDS:-"1 2 $((RANDOM % 99999 + 1))"}
+run_whole_and_shuffled() {
+  local logs
+  logs=$(mktemp -d)
+  echo "   seeds: $shuffle_seeds"
+  for area in tests/*/; do
+    area=$(basename "$area")
+    [[ $area =~ ^(support|fixtures|golden)$ ]] && continue
+    program=$1/bin/tests_$area
+    [[ -x $program ]] || continue # an area without sources has no executable
+    echo "$program -"
+    for seed in $shuffle_seeds; do echo "$program $seed"; done
+  done | xargs -P "$jobs" -L 1 bash -c '
+    program=$0 seed=$1 log='"$logs"'/$(basename "$0")-$1.log
+    arguments=(); [[ $seed != - ]] && arguments=(--gtest_shuffle "--gtest_random_seed=$seed")
+    "$program" "${arguments[@]}" >"$log" 2>&1 || { echo "FAILED: $program ${arguments[*]}"; tail -n 40 "$log"; exit 1; }'
+}
+
 echo "== build"
 configure build
 cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+echo "== every test executable whole and shuffled"
+run_whole_and_shuffled build
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 configure build-asan -DORVANE_SANITIZE=address,undefined -DORVANE_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
+echo "== every test executable whole and shuffled under AddressSanitizer + UndefinedBehaviorSanitizer"
+run_whole_and_shuffled build-asan
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 if [[ -d tests/device ]]; then
   echo "== device-link tests under ThreadSanitizer"

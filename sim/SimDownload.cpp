@@ -298,7 +298,9 @@ int SimDownload::faultsLeft() const
 int SimDownload::roundTrips() const
 {
     const std::lock_guard<std::mutex> guard (state->lock);
-    const int perPatch = 1 + chunked::packetCountFor (chunked::kWireStreamSize, state->packetSize);
+    // The read answered by the head, the head's acknowledgement answered by the first data
+    // packet, each data packet's answered by the next packet or the tail.
+    const int perPatch = 2 + chunked::packetCountFor (chunked::kWireStreamSize, state->packetSize);
     return 1 + kIRSlots + (kPatches + 1) * perPatch;
 }
 } // namespace sim

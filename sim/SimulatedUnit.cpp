@@ -111,6 +111,22 @@ bool SimulatedUnit::waitUntilIdle (int timeoutMs)
     return idle.wait_for (guard, std::chrono::milliseconds (timeoutMs), [this] { return idleLocked(); });
 }
 
+std::chrono::duration<double> SimulatedUnit::idleTime() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    auto total = idleTotal;
+    if (idleSince)
+        total += Clock::now() - *idleSince;
+    return total;
+}
+
+void SimulatedUnit::endIdleLocked (Clock::time_point now)
+{
+    if (idleSince)
+        idleTotal += now - *idleSince;
+    idleSince.reset();
+}
+
 void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
 {
     {
@@ -130,10 +146,15 @@ void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
             bytes[bytes.size() - 2] ^= 1;
         }
         const juce::MidiMessage sent (bytes.data(), (int)bytes.size(), message.getTimeStamp());
-        // Never earlier than what is already queued: the unit's messages keep their order.
-        auto due = Clock::now() + latency;
+        // An answer is due the latency after its question reached the unit, however long the
+        // unit's thread took to wake; a message of the unit's own the latency after now. Never
+        // earlier than what is already queued: the unit's messages keep their order.
+        const auto now = Clock::now();
+        const bool answering = handlingArrived && std::this_thread::get_id() == runner;
+        auto due = (answering ? *handlingArrived : now) + latency;
         if (!outgoing.empty())
             due = std::max (due, outgoing.back().due);
+        endIdleLocked (now);
         outgoing.push_back ({due, sent});
     }
     wake.notify_all();
@@ -171,7 +192,9 @@ void SimulatedUnit::receiveFromEditor (const juce::MidiMessage& message)
     {
         const std::lock_guard<std::mutex> guard (lock);
         received.push_back (message);
-        incoming.push_back (message);
+        const auto now = Clock::now();
+        endIdleLocked (now);
+        incoming.push_back ({now, message});
     }
     wake.notify_all();
 }
@@ -179,16 +202,20 @@ void SimulatedUnit::receiveFromEditor (const juce::MidiMessage& message)
 void SimulatedUnit::run()
 {
     std::unique_lock<std::mutex> guard (lock);
+    runner = std::this_thread::get_id();
     while (!quit)
     {
         if (!incoming.empty())
         {
-            auto message = std::move (incoming.front());
+            const auto arrived = incoming.front().arrived;
+            const auto message = std::move (incoming.front().message);
             incoming.pop_front();
             busy = true;
+            handlingArrived = arrived;
             guard.unlock();
             handle (message);
             guard.lock();
+            handlingArrived.reset();
             busy = false;
         }
         else if (!outgoing.empty() && outgoing.front().due <= Clock::now())
@@ -204,7 +231,11 @@ void SimulatedUnit::run()
         else
         {
             if (idleLocked())
+            {
+                if (!idleSince)
+                    idleSince = Clock::now();
                 idle.notify_all();
+            }
             if (outgoing.empty())
                 wake.wait (guard);
             else

@@ -5,7 +5,8 @@
 // - Its two USB MIDI ports can be plugged, unplugged and made to refuse opening.
 // - Every message the editor sends that reaches the unit is logged, in order.
 // - What the unit sends (answers and its own reports) is delivered to the editor from the unit's own
-//   thread after the set latency, in order, never inside the editor's send call.
+//   thread after the set latency, in order, never inside the editor's send call. An answer's latency
+//   runs from the moment its question reached the unit.
 // - A state store holds the value last written at each address: data frames from the editor write
 //   it, read requests are answered from it (no answer for an address it does not hold). It starts
 //   with the unit in normal mode (0x500: 1, model) and in step on factory patch 1 (0x501: 1, 0, 1).
@@ -78,6 +79,9 @@ public:
     /** Waits until every message received has been handled and every message due has been
         delivered; false after the time limit. */
     bool waitUntilIdle (int timeoutMs = 5000);
+    /** The time so far in which the unit had nothing to handle or deliver: in an exchange, the
+        time the unit waited for the editor. */
+    std::chrono::duration<double> idleTime() const;
 
     //==========================================================================
     /** Queues a message to the editor, delivered from the unit's thread. */
@@ -100,12 +104,19 @@ private:
         Clock::time_point due;
         juce::MidiMessage message;
     };
+    struct Incoming
+    {
+        Clock::time_point arrived;
+        juce::MidiMessage message;
+    };
 
     void receiveFromEditor (const juce::MidiMessage& message);
     void run();
     void handle (const juce::MidiMessage& message);
     void handleWithStore (const juce::MidiMessage& message);
     bool idleLocked() const { return incoming.empty() && outgoing.empty() && !busy; }
+    /** Ends an idle spell: something came to handle or deliver. */
+    void endIdleLocked (Clock::time_point now);
 
     Options options;
     std::shared_ptr<VirtualMidiPorts> virtualPorts;
@@ -113,7 +124,7 @@ private:
     mutable std::mutex lock;
     std::condition_variable wake, idle;
     std::vector<juce::MidiMessage> received;
-    std::deque<juce::MidiMessage> incoming;
+    std::deque<Incoming> incoming;
     std::deque<Outgoing> outgoing;
     std::map<uint32, juce::Array<uint8>> store;
     std::vector<Handler> handlers;
@@ -122,6 +133,11 @@ private:
     int toCorrupt = 0;
     bool silent = false;
     bool busy = false;
+    /** When the message being handled reached the unit; its answers are due the latency after. */
+    std::optional<Clock::time_point> handlingArrived;
+    std::thread::id runner;
+    std::optional<Clock::time_point> idleSince;
+    Clock::duration idleTotal{};
     bool quit = false;
     std::thread thread;
 };

@@ -6,15 +6,10 @@
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
-#ifndef ORVANE_MAKER_SITE
-#define ORVANE_MAKER_SITE "https://www.orvane.example"
-#endif
-
 namespace
 {
 constexpr auto kEditorVersion = "1.2.6";
 constexpr auto kSupportedFirmware = "V3.4";
-constexpr auto kFirmwareSupportPath = "/support/29.html";
 constexpr int kNotesTitleBarHeight = 30;
 
 void styleLink (juce::HyperlinkButton& link, const juce::Font& font)
@@ -30,7 +25,7 @@ DisconnectedInfoView::DisconnectedInfoView()
     const auto linkFont = scaledFont (10.0f);
 
     downloadLink = std::make_unique<weblinks::WebLinkButton> (juce::translate ("Download firmware"),
-                                                              juce::String (ORVANE_MAKER_SITE) + kFirmwareSupportPath);
+                                                              weblinks::makerFirmwareSupportPage());
     styleLink (*downloadLink, linkFont);
     addAndMakeVisible (*downloadLink);
 
@@ -126,14 +121,13 @@ DisconnectedView::DisconnectedView()
     addAndMakeVisible (*nextButton);
     setButtonPictures (*nextButton, juce::translate ("info"));
     nextButton->addListener (this);
-    if (auto* manager = MIDIManager::midiManager; manager != nullptr && !manager->listeners.contains (this))
-        manager->listeners.add (this);
+    if (auto* manager = MIDIManager::midiManager)
+        deviceRegistration = manager->listeners.join (*this);
 }
 
 DisconnectedView::~DisconnectedView()
 {
-    if (auto* manager = MIDIManager::midiManager)
-        manager->listeners.remove (this);
+    deviceRegistration.reset();
     deleteInfoWindow();
     nextButton->removeListener (this);
 }

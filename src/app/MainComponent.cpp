@@ -131,9 +131,8 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
     checkUpdate.onFinished = [this] (int)
     {
         // Called on the message thread, where the listener list may be changed.
-        auto& listeners = link().listeners;
-        if (!listeners.contains (this))
-            listeners.add (this);
+        if (!deviceRegistration.isActive())
+            deviceRegistration = link().listeners.join (*this);
     };
     connectedView->onUpdate = [this] { onUpdatePressed(); };
     checkUpdate.startThread();
@@ -142,8 +141,7 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
 MainComponent::~MainComponent()
 {
     // No report may reach a half-destroyed controller.
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 
     delete getPresetsThread.get(); // closes without reporting
@@ -304,14 +302,14 @@ void MainComponent::timerCallback()
         connectedView->updateButton.setVisible (true);
 }
 
-void MainComponent::showNotice (const juce::String& text)
+void MainComponent::showNotice (platform::NoticeIcon icon, const juce::String& text)
 {
-    platform::messageBoxes().notify (text);
+    platform::messageBoxes().notify (icon, text);
 }
 
 void MainComponent::showConnectError()
 {
-    showNotice (TRANS ("Connect error!"));
+    showNotice (platform::NoticeIcon::information, TRANS ("Connect error!"));
 }
 
 void MainComponent::openUrl (const juce::String& page)
@@ -549,13 +547,16 @@ void MainComponent::handerRequestPresetMsg (int commandId)
         case CommandIds::error:
         case CommandIds::timeout:
         case CommandIds::deviceMissing:
+        {
             if (getPresetsThread != nullptr)
                 closeReadWindow (true);
             deleteReader();
-            showNotice (commandId == CommandIds::error     ? TRANS ("Request error!")
-                        : commandId == CommandIds::timeout ? TRANS ("Request timeout!")
-                                                           : TRANS ("Device not found!"));
+            const auto text = commandId == CommandIds::error     ? TRANS ("Request error!")
+                              : commandId == CommandIds::timeout ? TRANS ("Request timeout!")
+                                                                 : TRANS ("Device not found!");
+            showNotice (platform::NoticeIcon::information, text);
             break;
+        }
 
         case CommandIds::resetCounters:
             if (hasReader())
@@ -614,7 +615,8 @@ bool MainComponent::checkCompatibility()
 
     if (releaseSupporting (product, unitValue) != nullptr)
         return true;
-    showNotice (TRANS ("The Orvane Editor software version is not compatible with your device. "));
+    showNotice (platform::NoticeIcon::warning,
+                TRANS ("The Orvane Editor software version is not compatible with your device. "));
     return false;
 }
 

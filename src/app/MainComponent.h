@@ -25,9 +25,11 @@
 #include "device/FirmwareUpdate.h"
 #include "device/FirmwareUpdateDriver.h"
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 #include "device/ProgressWindows.h"
 #include "device/RequestPreset.h"
 #include "editor/MainView.h"
+#include "platform/MessageBoxes.h"
 #include "widgets/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -118,7 +120,7 @@ private:
     void timerCallback() override;
     void expectAnswer (Waiting what);
     void showConnectError();
-    void showNotice (const juce::String& text);
+    void showNotice (platform::NoticeIcon icon, const juce::String& text);
     void onUpdatePressed();
     void chooseFirmware();
     void firmwareFileChosen (const juce::File& file);
@@ -145,6 +147,9 @@ private:
 
     Waiting waiting = Waiting::nothing;
     int softStateRequestsSent = 0;
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

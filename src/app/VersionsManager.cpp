@@ -1,19 +1,14 @@
 #include "app/VersionsManager.h"
 
 #include "app/AppConfig.h"
+#include "app/WebLinks.h"
 #include "model/DataFileAttributes.h"
 
 #include <limits>
 #include <mutex>
 
-#ifndef ORVANE_MAKER_SITE_BASE
-#define ORVANE_MAKER_SITE_BASE ""
-#endif
-
 namespace
 {
-const juce::String kSupportPage = juce::String (ORVANE_MAKER_SITE_BASE) + "/support/29.html";
-
 int clampToInt (juce::int64 value)
 {
     return (int)juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
@@ -186,11 +181,12 @@ void VersionsManager::initModel()
 {
     reset();
 
+    const auto page = weblinks::makerFirmwareSupportPage();
     auto* editor = softwareList.add (new SoftwareModel());
     editor->id = 1;
     editor->name = "Orvane Editor " + kEditorVersion;
-    editor->site_page = kSupportPage;
-    editor->down_url = kSupportPage;
+    editor->site_page = page;
+    editor->down_url = page;
     editor->software_id = 1;
     editor->version = kEditorVersion;
     editor->fmwr_ver = "3.4";
@@ -202,8 +198,8 @@ void VersionsManager::initModel()
         auto* firmware = firmwareList.add (new FirmwareModel());
         firmware->id = ++id;
         firmware->name = "zr300";
-        firmware->site_page = kSupportPage;
-        firmware->down_url = kSupportPage;
+        firmware->site_page = page;
+        firmware->down_url = page;
         firmware->product_id = 1;
         firmware->version = version;
     }

@@ -2,7 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-
 /** Web addresses that come from data files (language files, settings) open only as https: pages,
     handed to the desktop's opener as one argument without a shell. */
 namespace weblinks
@@ -13,6 +12,10 @@ bool isOpenableWebAddress (const juce::String& address);
 /** Opens an openable address through the platform opener; anything else is ignored. True when an
     opener started. */
 bool openWebAddress (const juce::String& address);
+
+/** The maker's firmware support page, on the maker's site of the build setting ORVANE_MAKER_SITE_BASE:
+    the release table's built-in pages and the notes window's "Download firmware" link. */
+juce::String makerFirmwareSupportPage();
 
 /** A hyperlink whose click goes through openWebAddress. */
 class WebLinkButton : public juce::HyperlinkButton

@@ -26,13 +26,12 @@ FirmwareUpdate::FirmwareUpdate (juce::Component* ownerComponent, int timeout)
     : owner (ownerComponent)
     , timeoutMs (timeout)
 {
-    MIDIManager::instance()->listeners.add (this);
+    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
 }
 
 FirmwareUpdate::~FirmwareUpdate()
 {
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 }
 

@@ -38,8 +38,9 @@ void FirmwareUpdateDriver::startUpdate (juce::File& file)
     {
         closeWindowAndShowButton();
         platform::messageBoxes().notify (
+            platform::NoticeIcon::warning,
             juce::translate ("The firmware update cannot start: its answer data file is missing or unreadable.") +
-            "\n" + answerFile.getFullPathName() + "\n(" + problem + ")");
+                "\n" + answerFile.getFullPathName() + "\n(" + problem + ")");
         return;
     }
 
@@ -59,7 +60,7 @@ void FirmwareUpdateDriver::closeWindowAndShowButton()
 void FirmwareUpdateDriver::endWithBox (const juce::String& text)
 {
     closeWindowAndShowButton();
-    platform::messageBoxes().notify (juce::translate (text));
+    platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (text));
 }
 
 bool FirmwareUpdateDriver::handleCommand (int id)
@@ -99,6 +100,7 @@ bool FirmwareUpdateDriver::handleCommand (int id)
             shell.closeProgressWindow();
             MIDIManager::instance()->sendDataMsg (0x502, {}, 0);
             platform::messageBoxes().notify (
+                platform::NoticeIcon::information,
                 juce::translate ("Firmware update succeed.\nPlease restart your Orvane device!"));
             break;
         case CommandIds::error:

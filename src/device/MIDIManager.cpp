@@ -239,7 +239,8 @@ void MIDIManager::processPendingMessages()
 
 void MIDIManager::handleUnitMessage (const juce::MidiMessage& message)
 {
-    dump (MIDIHelper::formatReceived (message));
+    if (dumpTraffic)
+        dump (MIDIHelper::formatReceived (message));
 
     const auto status = message.getRawDataSize() > 0 ? message.getRawData()[0] : 0;
     if (status >= 0xB0 && status <= 0xCF)
@@ -273,7 +274,8 @@ bool MIDIManager::sendPrebuilt (const juce::MidiMessage& message, const char* du
     const juce::ScopedLock sl (outputLock);
     if (midiInput == nullptr || midiOutput == nullptr)
         return false;
-    dump (MIDIHelper::formatSent (message, dumpLabel));
+    if (dumpTraffic)
+        dump (MIDIHelper::formatSent (message, dumpLabel));
     midiOutput->sendMessageNow (message);
     return true;
 }
@@ -310,6 +312,5 @@ void MIDIManager::sendDataMsg (unsigned int address, const juce::Array<uint8>& d
 
 void MIDIManager::dump (const std::string& text)
 {
-    if (dumpTraffic)
-        std::fwrite (text.data(), 1, text.size(), stdout);
+    std::fwrite (text.data(), 1, text.size(), stdout);
 }

@@ -128,6 +128,7 @@ private:
     void closeInput();
     void closeRetiredInputs();
     void closeOutput();
+    /** Writes dump text to standard output; callers build it only while dumpTraffic is on. */
     static void dump (const std::string& text);
 
     std::unique_ptr<MidiPortBackend> ports;

@@ -94,7 +94,7 @@ void UpdateAllPreset::handleCommandMessage (int id)
                 endRun ("Update timeout!");
             break;
         case CommandIds::progressClosed:
-            platform::messageBoxes().notify (juce::translate ("Load success!"));
+            platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate ("Load success!"));
             if (owner != nullptr)
                 owner->postCommandMessage (CommandIds::presetUploaded);
             break;
@@ -134,7 +134,7 @@ void UpdateAllPreset::endRun (const char* notice)
 {
     stopRun();
     closeWindow (true);
-    platform::messageBoxes().notify (juce::translate (notice));
+    platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (notice));
 }
 
 void UpdateAllPreset::cancelRun()

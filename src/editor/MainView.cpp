@@ -1,38 +1,25 @@
 #include "editor/MainView.h"
 
 #include "device/MIDIManager.h"
+#include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
 
 MainView::MainView()
     : updateAllPreset (std::make_unique<UpdateAllPreset> (this))
-    , presetRegistration (*PresetManager::instance(), *this)
-    , deviceRegistration (MIDIManager::instance()->listeners.join (*this))
 {
+    auto& library = *PresetManager::instance();
+    EditRouter::Shell& editShell = *this;
+    ReportRouter::Shell& reportShell = *this;
+    editRouter = std::make_unique<EditRouter> (editShell, library, *DataManager::instance());
+    // Joins the device link after everything its reports reach exists.
+    reportRouter = std::make_unique<ReportRouter> (reportShell, library, MIDIManager::instance()->listeners);
 }
 
 MainView::~MainView()
 {
-    deviceRegistration.reset();
+    reportRouter.reset();
+    editRouter.reset();
     closeAllWindows();
+    uploadOnePreset.reset();
     updateAllPreset.reset();
-}
-
-void MainView::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff242424));
-}
-
-void MainView::resized()
-{
-    ConstVar::getInstance()->scale = (float)((double)getWidth() / 1000.0);
-}
-
-void MainView::closeAllWindows()
-{
-    for (auto& window : windows)
-        delete window.getComponent();
-    windows.clear();
-    if (updateAllPreset != nullptr)
-        updateAllPreset->cancelRun();
 }

@@ -117,7 +117,7 @@ void DataManager::reportUnreadableCatalogue (const juce::String& problem)
     juce::Logger::outputDebugString (text);
 
     // The editor stops once the user has read why; until then every list is empty.
-    platform::messageBoxes().notify (text,
+    platform::messageBoxes().notify (platform::NoticeIcon::warning, text,
                                      []
                                      {
                                          if (auto* application = juce::JUCEApplicationBase::getInstance())

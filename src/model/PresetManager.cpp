@@ -57,6 +57,20 @@ bool PresetManager::setCurrentPreset (PresetsType type, int number)
     return true;
 }
 
+bool PresetManager::storeCurrentPreset (int slot)
+{
+    auto* target = userPresets[slot];
+    if (target == nullptr || slot >= patchesPerBank)
+        return false;
+    auto& current = *editBuffer;
+    current.ID = slot;
+    current.deleted = false;
+    current.modified = false;
+    *target = current;
+    tellPresetListeners (current.listeners);
+    return true;
+}
+
 void PresetManager::replaceEditBuffer (std::shared_ptr<PresetModel> patch)
 {
     editBuffer = std::move (patch);

@@ -54,6 +54,12 @@ public:
         nothing changes and false is returned. Nothing is sent and no listener is told. */
     bool setCurrentPreset (PresetsType type, int number);
 
+    /** The edit buffer is stored as user patch `slot` (0-98): it takes that number, is neither deleted
+        nor modified, the user patch becomes a copy of it (keeping its bank and listeners), and the
+        edit buffer's listeners are told. False, and nothing changed, for a slot outside the bank.
+        Nothing is sent. */
+    bool storeCurrentPreset (int slot);
+
     /** Adds an observer of the edit buffer until the result goes. Message thread. */
     [[nodiscard]] ListenerRegistration observeEditBuffer (EditBufferObserver& observer);
 

@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <mutex>
+#include <utility>
 
 namespace platform
 {
@@ -23,19 +24,18 @@ juce::String dataFolderPath()
             return withTrailingSlash (overrideFolder);
     }
 #if JUCE_MAC
-    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName()
-           + "/Application Support/Nurvex/Orvane Editor/";
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName() +
+           "/Application Support/Nurvex/Orvane Editor/";
 #else
-    const auto prefix = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                            .getParentDirectory()
-                            .getParentDirectory();
+    const auto prefix =
+        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory().getParentDirectory();
     return withTrailingSlash (prefix.getChildFile ("share/Nurvex/Orvane Editor").getFullPathName());
 #endif
 }
 
-void setDataFolderOverrideForTests (const juce::String& folder)
+juce::String setDataFolderOverrideForTests (const juce::String& folder)
 {
     std::lock_guard<std::mutex> lock (overrideMutex);
-    overrideFolder = folder;
+    return std::exchange (overrideFolder, folder);
 }
 } // namespace platform

@@ -9,6 +9,7 @@ namespace platform
     macOS: /Library/Application Support/Nurvex/Orvane Editor/. */
 juce::String dataFolderPath();
 
-/** Points the data folder at another folder; an empty path restores the default. Tests only. */
-void setDataFolderOverrideForTests (const juce::String& folder);
+/** Points the data folder at another folder; an empty path restores the default. Returns the
+    override it replaced. Tests only. */
+juce::String setDataFolderOverrideForTests (const juce::String& folder);
 } // namespace platform

@@ -22,10 +22,11 @@ public:
                    : 0;
     }
 
-    void notify (const juce::String& text, std::function<void()> onClosed) override
+    void notify (NoticeIcon icon, const juce::String& text, std::function<void()> onClosed) override
     {
         juce::AlertWindow::showMessageBoxAsync (
-            juce::MessageBoxIconType::NoIcon, {}, text, juce::translate ("OK"), nullptr,
+            icon == NoticeIcon::warning ? juce::MessageBoxIconType::WarningIcon : juce::MessageBoxIconType::InfoIcon,
+            {}, text, juce::translate ("OK"), nullptr,
             onClosed ? juce::ModalCallbackFunction::create ([closed = std::move (onClosed)] (int) { closed(); })
                      : nullptr);
     }
@@ -62,9 +63,17 @@ int RecordingMessageBoxes::askModal (const QuestionBox& box, juce::Component*)
     return asked.size() <= modalAnswers.size() ? modalAnswers[asked.size() - 1] : 0;
 }
 
-void RecordingMessageBoxes::notify (const juce::String& text, std::function<void()> onClosed)
+void RecordingMessageBoxes::notify (NoticeIcon icon, const juce::String& text, std::function<void()> onClosed)
 {
-    notices.push_back ({text, std::move (onClosed)});
+    notices.push_back ({icon, text, std::move (onClosed)});
+}
+
+juce::StringArray RecordingMessageBoxes::noticeLines() const
+{
+    juce::StringArray lines;
+    for (const auto& notice : notices)
+        lines.add ((notice.icon == NoticeIcon::warning ? "warning: " : "information: ") + notice.text);
+    return lines;
 }
 
 void RecordingMessageBoxes::answer (size_t index, int button)

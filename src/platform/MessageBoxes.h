@@ -3,7 +3,7 @@
 // Message boxes behind a seam, so tests can read the texts and answer the boxes. Boxes do not block,
 // except askModal: a question's answer and a notice's closing arrive through callbacks on the message thread.
 //
-//   platform::messageBoxes().notify (translate ("Load success!"));          // one button "OK"
+//   platform::messageBoxes().notify (NoticeIcon::information, translate ("Load success!"));  // "OK"
 //   platform::messageBoxes().ask (box, this, [] (int button) { ... });      // 1 first, 0 second
 //   if (platform::messageBoxes().askModal (box, this) == 1) ...            // waits for the answer
 //
@@ -16,6 +16,13 @@
 
 namespace platform
 {
+/** The icon of a notice. */
+enum class NoticeIcon
+{
+    information,
+    warning,
+};
+
 /** A box with two buttons. */
 struct QuestionBox
 {
@@ -40,9 +47,9 @@ public:
         For the few questions that must be answered before the caller goes on. Message thread only. */
     virtual int askModal (const QuestionBox& box, juce::Component* associatedComponent) = 0;
 
-    /** Shows a notice with an empty title and the one button "OK" (translated) without waiting;
-        onClosed, when given, runs once the user has closed it. Call on the message thread. */
-    virtual void notify (const juce::String& text, std::function<void()> onClosed = {}) = 0;
+    /** Shows a notice with the icon, an empty title and the one button "OK" (translated) without
+        waiting; onClosed, when given, runs once the user has closed it. Call on the message thread. */
+    virtual void notify (NoticeIcon icon, const juce::String& text, std::function<void()> onClosed = {}) = 0;
 };
 
 /** The boxes in use: the framework's alert windows, or the replacement a test installed. */
@@ -58,7 +65,7 @@ public:
     void ask (const QuestionBox& box, juce::Component* associatedComponent,
               std::function<void (int)> onAnswer) override;
     int askModal (const QuestionBox& box, juce::Component* associatedComponent) override;
-    void notify (const juce::String& text, std::function<void()> onClosed) override;
+    void notify (NoticeIcon icon, const juce::String& text, std::function<void()> onClosed) override;
 
     /** Answers of the modal questions, in order; a question beyond them gets 0. */
     std::vector<int> modalAnswers;
@@ -72,10 +79,14 @@ public:
 
     struct Notice
     {
+        NoticeIcon icon;
         juce::String text;
         std::function<void()> onClosed;
     };
     std::vector<Notice> notices;
+
+    /** Each notice as "information: " or "warning: " and its text, in order. */
+    juce::StringArray noticeLines() const;
 
     /** Answers the question with the given index (1 first button, 0 second). */
     void answer (size_t index, int button);

@@ -68,6 +68,7 @@ GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, ju
     : design (screenDesign)
     , owner (ownerPage)
 {
+    // Sized once: the change handlers hold their control by reference.
     controls.resize (design.controls.size());
     for (size_t i = 0; i < controls.size(); ++i)
     {
@@ -283,7 +284,8 @@ void GlobalSettingsScreen::editedLanguage (int id)
         return;
     data->english = english;
     writeSetting (TAG_Language, english == 1 ? Language_EN : Language_CH);
-    platform::messageBoxes().notify (juce::translate ("Please restart this app to change language."));
+    platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                     juce::translate ("Please restart this app to change language."));
 }
 
 //==============================================================================

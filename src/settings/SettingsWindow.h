@@ -14,8 +14,8 @@ public:
     ~SettingsWindow() override;
 
     /** Asks the unit for its software state again (the settings may have changed what it reports),
-        then closes the window: it leaves its modal loop and is deleted once the close has been
-        handled. */
+        then closes the window: it leaves its modal loop, hides, and deletes itself once the click
+        has been handled, so whoever keeps it holds a SafePointer. */
     void closeButtonPressed() override;
 
     SettingView content;

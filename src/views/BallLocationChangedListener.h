@@ -1,7 +1,9 @@
 #pragma once
 
-/** What the cabinet page's microphone ball reports: its position across (X) and down (Y) the
-    cabinet, and its distance (Z), each in percent, 0 to 100. */
+// Between the cabinet page's microphone ball and the page: the ball moved.
+
+/** Told by the ball (BallGeneratorImage) when the user drags it (X, Y) or turns the wheel over it (Z);
+    CabView implements it and stores and sends the position. Percent 0-100. */
 class BallLocationChangedListener
 {
 public:

@@ -88,14 +88,6 @@ protected:
         return n;
     }
 
-    juce::StringArray noticeTexts() const
-    {
-        juce::StringArray texts;
-        for (const auto& notice : boxes.notices)
-            texts.add (notice.text);
-        return texts;
-    }
-
     testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
     platform::RecordingMessageBoxes boxes;
     platform::RecordingFileChoosers choosers; // no test opens a real dialog

@@ -43,7 +43,7 @@ TEST_F (Controller, SilentUnitIsAskedThreeTimesMoreThenConnectErrorIsShown)
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return boxes.notices.size() == 1; }, 3000));
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x500), 1 + MainComponent::kSoftStateRequests);
-    EXPECT_EQ (noticeTexts(), juce::StringArray ("Connect error!"));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Connect error!"));
     testing_support::pumpFor (150);
     EXPECT_EQ (readsOf (0x500), 1 + MainComponent::kSoftStateRequests);
 }
@@ -133,7 +133,7 @@ TEST_P (UpdateButton, ComesBackAfterEveryOutcomeThatStartsNoUpdate)
 
     ASSERT_TRUE (
         testing_support::pumpUntil ([this] { return controller->connectedView->updateButton.isVisible(); }, 2000));
-    EXPECT_TRUE (noticeTexts().contains ("Connect error!"));
+    EXPECT_TRUE (boxes.noticeLines().contains ("information: Connect error!"));
 }
 
 // A synced answer leads to the firmware file choice (FirmwareUpdateFlowTest).
@@ -146,7 +146,7 @@ TEST_F (Controller, UpdateButtonBeforeAnySoftStateIsAConnectError)
     start();
     controller->connectedView->onUpdate();
     settle();
-    EXPECT_EQ (noticeTexts(), juce::StringArray ("Connect error!"));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Connect error!"));
     ASSERT_TRUE (unit.waitUntilIdle());
     EXPECT_EQ (readsOf (0x501), 0);
 }

@@ -93,7 +93,8 @@ TEST_F (FirmwareFlow, ChosenFileIsSentToTheUnitBehindTheProgressWindow)
     EXPECT_TRUE (firmware->rebooted());
     for (const auto& [id, bytes] : kSections)
         EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
-    EXPECT_EQ (noticeTexts(), juce::StringArray ("Firmware update succeed.\nPlease restart your Orvane device!"));
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
     // The window's end after a finished update changes no screen.
     EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
@@ -107,7 +108,8 @@ TEST_F (FirmwareFlow, FileTheUnitCannotTakeEndsWithItsMessageAndTheButton)
     image[14] ^= 0xFF; // checksum no longer matches
     choosers.choose (0, imageFile (image));
     settle();
-    EXPECT_EQ (noticeTexts(), juce::StringArray ("The firmware file is not compatible with your device."));
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::StringArray ("information: The firmware file is not compatible with your device."));
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
     EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
     EXPECT_EQ (firmware->sectionOrder(), std::vector<int>{});

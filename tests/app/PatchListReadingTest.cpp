@@ -33,7 +33,7 @@ struct CompatibilityCase
     int answer;           // to a question, when one is asked: 1 Download, 0 Cancel
     const char* question; // start of the question asked, empty for none
     bool goesOn;
-    const char* notice; // the notice shown, empty for none
+    const char* notice; // the notice shown with its icon, empty for none
 };
 
 void PrintTo (const CompatibilityCase& c, std::ostream* os)
@@ -42,7 +42,7 @@ void PrintTo (const CompatibilityCase& c, std::ostream* os)
 }
 
 const char* const kFirmwareQuestion = "Orvane firmware has new version";
-const char* const kIncompatible = "The Orvane Editor software version is not compatible with your device. ";
+const char* const kIncompatible = "warning: The Orvane Editor software version is not compatible with your device. ";
 
 class Compatibility : public ControllerFixture, public ::testing::WithParamInterface<CompatibilityCase>
 {
@@ -76,7 +76,8 @@ TEST_P (Compatibility, DecidesFromTheReleaseTable)
         EXPECT_TRUE (boxes.asked[0].box.message.endsWith ("(3.4)?"));
         EXPECT_EQ (boxes.asked[0].box.firstButton, "Download");
     }
-    EXPECT_EQ (noticeTexts(), juce::String (c.notice).isEmpty() ? juce::StringArray() : juce::StringArray (c.notice));
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::String (c.notice).isEmpty() ? juce::StringArray() : juce::StringArray (c.notice));
     // Download opens the firmware's page; nothing else opens a page.
     EXPECT_EQ (launcher.targets().size(), (c.answer == 1 && juce::String (c.question).isNotEmpty()) ? 1 : 0);
 }
@@ -211,7 +212,8 @@ TEST_F (Reading, ReadErrorsEndTheReadWithTheirMessage)
     for (int id : {CommandIds::error, CommandIds::timeout, CommandIds::deviceMissing})
         controller->postCommandMessage (id);
     settle();
-    EXPECT_EQ (noticeTexts(), (juce::StringArray{"Request error!", "Request timeout!", "Device not found!"}));
+    EXPECT_EQ (boxes.noticeLines(), (juce::StringArray{"information: Request error!", "information: Request timeout!",
+                                                       "information: Device not found!"}));
     EXPECT_EQ (controller->mainView, nullptr);
 }
 
@@ -223,8 +225,7 @@ TEST_F (Reading, PluggedZR300OnFirmware32IsOfferedTheFirmwareThenRefused)
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return !boxes.notices.empty(); }, 20000));
     ASSERT_EQ (boxes.asked.size(), 1u); // the firmware question, answered Cancel
     EXPECT_TRUE (boxes.asked[0].box.message.startsWith ("Orvane firmware has new version"));
-    EXPECT_EQ (noticeTexts(),
-               juce::StringArray ("The Orvane Editor software version is not compatible with your device. "));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray (kIncompatible));
     settle();
     EXPECT_EQ (controller->mainView, nullptr);
     EXPECT_EQ (controller->requestPreset, nullptr);

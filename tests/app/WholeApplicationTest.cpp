@@ -1,3 +1,4 @@
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,39 +12,49 @@ juce::File builtProgram (const char* name)
     return juce::File (ORVANE_BUILD_DIR).getChildFile ("bin").getChildFile (name);
 }
 
-/** Runs the program on its own display for a few seconds and screenshots the screen. */
-juce::File runOnDisplay (const juce::File& program, const juce::String& shotName)
+/** Runs the program on its own display for a few seconds and screenshots the screen; the
+    screenshot, or an invalid image. */
+juce::Image runOnDisplay (const juce::File& program, const juce::String& shotName)
 {
+    // The editor runs one instance per machine (a lock in /var/tmp): a second one started
+    // meanwhile hands over to the first and quits. Test processes running side by side take their
+    // turns here.
+    juce::InterProcessLock turns ("orvane-whole-application-tests");
+    const juce::InterProcessLock::ScopedLockType turn (turns);
+
     const auto shots = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output/app");
     shots.createDirectory();
-    const auto shot = shots.getChildFile (shotName);
+    const auto shot = shots.getChildFile (shotName + ".png");
     shot.deleteFile();
     const auto script = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/app/run_on_xvfb.sh");
     const auto command = script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " " +
                          shot.getFullPathName().quoted() + " 4";
     EXPECT_EQ (std::system (command.toRawUTF8()), 0) << command;
-    return shot;
+    return juce::ImageFileFormat::loadFrom (shot);
+}
+
+// The screenshots come from Xvfb and the editor's own drawing: text edges may differ a little from
+// one machine's font rasterising to another's, a missing or wrong screen changes most of the window.
+constexpr testing_support::GoldenTolerance kScreenshotTolerance{32, 0.005};
+
+/** Runs a built program and compares the screen after its start with the golden picture. */
+void expectScreenAsGolden (const char* programName, const juce::String& shot)
+{
+    const auto program = builtProgram (programName);
+    ASSERT_TRUE (program.existsAsFile()) << programName;
+    const auto image = runOnDisplay (program, shot);
+    ASSERT_TRUE (image.isValid()) << programName;
+    EXPECT_EQ (image.getWidth(), 1280);
+    EXPECT_TRUE (testing_support::matchesGolden (image, "app/" + shot, kScreenshotTolerance));
 }
 } // namespace
 
 TEST (WholeApplication, EditorStartsOnTheDisconnectedScreen)
 {
-    const auto program = builtProgram ("orvane-editor");
-    ASSERT_TRUE (program.existsAsFile());
-    const auto shot = runOnDisplay (program, "editor-start.png");
-    ASSERT_TRUE (shot.existsAsFile());
-
-    // The window with the disconnected screen covers the middle of the screen.
-    const auto image = juce::ImageFileFormat::loadFrom (shot);
-    ASSERT_TRUE (image.isValid());
-    EXPECT_EQ (image.getWidth(), 1280);
-    const auto centre = image.getPixelAt (640, 400);
-    EXPECT_NE (centre.getARGB(), juce::Colours::black.getARGB());
+    expectScreenAsGolden ("orvane-editor", "editor-start");
 }
 
 TEST (WholeApplication, HarnessStartsOnTheSimulatedUnit)
 {
-    const auto program = builtProgram ("orvane-harness");
-    ASSERT_TRUE (program.existsAsFile());
-    EXPECT_TRUE (runOnDisplay (program, "harness-start.png").existsAsFile());
+    expectScreenAsGolden ("orvane-harness", "harness-start");
 }

@@ -68,6 +68,8 @@ TEST_F (Download, ReadsTheWholeStateInOrder)
     EXPECT_EQ (requestsTo (traffic, 0x20700), 10);
     EXPECT_EQ (requestsTo (traffic, 0x20800), 198);
     EXPECT_EQ (requestsTo (traffic, 0x20A00), 1);
+    // Each message is one question the unit answers: the benchmark's bound counts them.
+    EXPECT_EQ (int (traffic.size()), simDownload.roundTrips());
 }
 
 //==============================================================================

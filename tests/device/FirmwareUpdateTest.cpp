@@ -137,7 +137,7 @@ TEST_F (FirmwareUpdateTest, WholeUpdateReachesTheUnitSectionBySection)
     EXPECT_EQ (unit.value (0x500), device_test::payloadOf ({1, 0}));
 
     ASSERT_EQ (boxes.notices.size(), 1u);
-    EXPECT_EQ (boxes.notices[0].text, "Firmware update succeed.\nPlease restart your Orvane device!");
+    EXPECT_EQ (boxes.noticeLines()[0], "information: Firmware update succeed.\nPlease restart your Orvane device!");
     EXPECT_TRUE (controller.driver.firmwareIdle);
     EXPECT_EQ (controller.windowClosed, 1);
     // Two completion frames: one at the accepted answer, one when the update ends.
@@ -196,12 +196,12 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
          CommandIds::error, nullptr},
         {"silent after a select",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::select, Fault::silence); },
-         CommandIds::timeout, "Update timeout!"},
+         CommandIds::timeout, "information: Update timeout!"},
         {"NAK to a header", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::nak); },
          CommandIds::error, nullptr},
         {"silent after a header",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::silence); },
-         CommandIds::timeout, "Update timeout!"},
+         CommandIds::timeout, "information: Update timeout!"},
         {"block refused four times",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::block, Fault::nak, 4); }, CommandIds::error,
          nullptr},
@@ -217,7 +217,7 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
          CommandIds::error, nullptr},
         {"silent after the last section",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::silence); },
-         CommandIds::timeout, "Update timeout!"},
+         CommandIds::timeout, "information: Update timeout!"},
         {"malformed challenge",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::malformed); },
          CommandIds::error, nullptr},
@@ -225,7 +225,7 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
          CommandIds::error, nullptr},
         {"silent after the answer",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::silence); },
-         CommandIds::timeout, "Update timeout!"},
+         CommandIds::timeout, "information: Update timeout!"},
     };
     const auto file = writeImage (makeFirmwareImage (kSections));
     for (const auto& c : cases)
@@ -248,7 +248,7 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
         ASSERT_EQ (boxes.notices.size(), c.notice != nullptr ? 1u : 0u);
         if (c.notice != nullptr)
         {
-            EXPECT_EQ (boxes.notices[0].text, c.notice);
+            EXPECT_EQ (boxes.noticeLines()[0], c.notice);
         }
         if (c.endingId == CommandIds::error)
         {
@@ -283,13 +283,13 @@ TEST_F (FirmwareUpdateTest, FilesThatCannotBeSentSendNothing)
     auto badSum = makeFirmwareImage (kSections);
     ++badSum[14];
     const Case cases[] = {
-        {"checksum", badSum, {}, "The firmware file is not compatible with your device."},
+        {"checksum", badSum, {}, "information: The firmware file is not compatible with your device."},
         {"lower-case name",
          makeFirmwareImage (kSections, "orvane"),
          {},
-         "The firmware file is not compatible with your device."},
+         "information: The firmware file is not compatible with your device."},
         {"no answer data", makeFirmwareImage (kSections), "/nonexistent/firmware-answer.xml",
-         "The firmware update cannot start: its answer data file is missing or unreadable."},
+         "warning: The firmware update cannot start: its answer data file is missing or unreadable."},
     };
     for (const auto& c : cases)
     {
@@ -303,7 +303,7 @@ TEST_F (FirmwareUpdateTest, FilesThatCannotBeSentSendNothing)
         ASSERT_TRUE (testing_support::pumpUntil ([&] { return !boxes.notices.empty(); }));
         settle();
         EXPECT_TRUE (sent().empty());
-        EXPECT_TRUE (boxes.notices[0].text.startsWith (c.notice));
+        EXPECT_TRUE (boxes.noticeLines()[0].startsWith (c.notice));
         EXPECT_FALSE (controller.window);
     }
 }
@@ -348,7 +348,8 @@ TEST_F (FirmwareUpdateTest, EditionsOfFileAndUnitMustMatch)
             EXPECT_EQ (boxes.asked.size(), c.asked ? 1u : 0u);
             if (!c.asked)
             {
-                EXPECT_EQ (boxes.notices.at (0).text, "The firmware file is not compatible with your device.");
+                EXPECT_EQ (boxes.noticeLines()[0],
+                           "information: The firmware file is not compatible with your device.");
             }
         }
     }

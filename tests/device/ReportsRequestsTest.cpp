@@ -202,6 +202,9 @@ TEST_F (UnitReads, PatchAnswersFollowThePatchEncoder)
     manager->synced = false;
     EXPECT_TRUE (answerTo (0x3).empty());
     EXPECT_EQ (blockListener.calls, 1);
+
+    current().listeners.removeAllInstancesOf (&patchListener);
+    current().ctrlAndExp->listeners.removeAllInstancesOf (&blockListener);
 }
 
 TEST_F (UnitReads, TheGlobalBlockOfAReadIsTakenWhenItsSumIsRight)

@@ -85,13 +85,6 @@ protected:
     Owner owner;
 };
 
-std::vector<juce::String> noticeTexts (const platform::RecordingMessageBoxes& boxes)
-{
-    std::vector<juce::String> texts;
-    for (const auto& notice : boxes.notices)
-        texts.push_back (notice.text);
-    return texts;
-}
 } // namespace
 
 TEST_F (UploadTransfer, OnePatchArrivesByteForByteInFifteenPackets)
@@ -211,7 +204,7 @@ TEST_F (UploadTransfer, AllUserPatchesArriveByteForByte)
     for (int i = 0; i < PresetManager::patchesPerBank; ++i)
         ASSERT_EQ (simUpload.record (1, i), vectorOf (recordOf (i))) << i;
     EXPECT_EQ (simUpload.recordsStored(), PresetManager::patchesPerBank);
-    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Load success!"));
     EXPECT_EQ (owner.count (CommandIds::presetUploaded), 1);
     EXPECT_EQ (owner.count (CommandIds::allDone), 1);
     EXPECT_EQ (all.window.get(), nullptr);
@@ -228,9 +221,9 @@ TEST_F (UploadTransfer, BulkRunEndsOnceWithItsMessage)
         const char* notice;
         int patchesStored;
     } cases[] = {
-        {"a patch refused three times in a row is still sent", P::tail, 3, false, "Load success!", 99},
-        {"four refusals in a row give the run up", P::tail, 4, false, "Update error!", 0},
-        {"a silent unit times out", P::head, 1000, true, "Update timeout!", 0},
+        {"a patch refused three times in a row is still sent", P::tail, 3, false, "information: Load success!", 99},
+        {"four refusals in a row give the run up", P::tail, 4, false, "information: Update error!", 0},
+        {"a silent unit times out", P::head, 1000, true, "information: Update timeout!", 0},
     };
     chunked::timeoutMs = 250;
     for (const auto& c : cases)
@@ -245,7 +238,7 @@ TEST_F (UploadTransfer, BulkRunEndsOnceWithItsMessage)
         all.startRun();
         ASSERT_TRUE (pumpUntil ([&] { return !boxes.notices.empty(); }, 30000));
         pumpFor (3300); // several watchdog and time-out periods: nothing else may come
-        EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({c.notice}));
+        EXPECT_EQ (boxes.noticeLines(), juce::StringArray (c.notice));
         EXPECT_EQ (simUpload.recordsStored() - before, c.patchesStored);
         EXPECT_EQ (owner.count (CommandIds::allDone), 1);
         EXPECT_EQ (owner.count (CommandIds::presetUploaded), c.patchesStored == 99 ? 1 : 0);
@@ -269,7 +262,7 @@ TEST_F (UploadTransfer, WatchdogGivesUpAStalledRunOnce)
     ASSERT_TRUE (pumpUntil ([&] { return owner.count (CommandIds::allDone) > 0; }));
     all.timerCallback();
     pumpFor (50);
-    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Update error!"}));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
     EXPECT_EQ (owner.ids, std::vector<int> ({CommandIds::allDone}));
 }
 

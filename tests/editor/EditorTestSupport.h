@@ -1,34 +1,75 @@
 #pragma once
 
 #include "device/DeviceTestSupport.h"
+#include "device/ReportsTestSupport.h"
 
+#include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "sim/SimReports.h"
+
+#include <string>
+#include <vector>
 
 namespace editor_test
 {
 using device_test::Bytes;
 using device_test::bytesOf;
 
-/** The simulated unit on the device link, the link in step, the library's edit buffer a fresh copy
-    of user patch 0 whatever an earlier test left. */
+/** A data frame as the unit must see it (ZR300 header), written out without the frame builder. */
+inline Bytes data (juce::uint32 address, const Bytes& payload)
+{
+    return reports_test::unitFrame (0x12, address, payload);
+}
+
+/** A control change on the editor's channel (the fresh library's setting 3: status 0xB2). */
+inline Bytes control (int controller, int value)
+{
+    return {0xB2, controller, value};
+}
+
+/** A name's characters, then zeros up to 16 bytes. */
+inline Bytes nameBytes (const std::string& name)
+{
+    Bytes bytes (name.begin(), name.end());
+    bytes.resize (16, 0);
+    return bytes;
+}
+
+/** The simulated unit on the device link, in step; a fresh patch library from the shipped data and
+    the small catalogue of the report tests (codes: FX1 "Boost" 1, "Squeeze" 130; CAB 0, user IRs
+    144 "" and 145 "Old IR"; EQ "Para EQ" 4; every other module one effect of code 0). The shipped
+    catalogue comes back afterwards. */
 class EditorFixture : public device_test::LinkFixture
 {
 protected:
     EditorFixture()
     {
+        delete PresetManager::presetManager.load();
         tick();
         manager->synced = true;
-        library().setCurrentPreset (PRESETS_USER, 1);
+        catalogue().loadAlgorithmFile (testing_support::fixture ("reports/data/File/algorithm.xml"));
     }
 
+    ~EditorFixture() override { catalogue().loadAlgorithmFile (DataManager::algorithmFile()); }
+
     static PresetManager& library() { return *PresetManager::instance(); }
+    static PresetModel& current() { return *library().currentPreset; }
+    static DataManager& catalogue() { return *DataManager::instance(); }
 
     /** The unit sends a report; the editor decodes it. */
     void unitReports (juce::uint32 address, std::initializer_list<int> payload)
     {
         sim::sendReport (unit, address, device_test::payloadOf (payload));
         settle();
+    }
+
+    /** What reached the unit while `gesture` ran. */
+    template <typename Gesture> std::vector<Bytes> sentBy (Gesture&& gesture)
+    {
+        unit.clearLog();
+        gesture();
+        settle();
+        return sent();
     }
 };
 } // namespace editor_test

@@ -14,7 +14,7 @@ class MainViewFrame : public EditorFixture
 TEST_F (MainViewFrame, TheScreenFollowsThePatchTheUnitSelects)
 {
     MainView view;
-    PresetListener& asListener = view;
+    PresetListener& asListener = view.edits();
     const auto first = library().currentPreset;
     ASSERT_TRUE (first->listeners.contains (&asListener));
 

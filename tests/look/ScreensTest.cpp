@@ -6,6 +6,7 @@
 #include "app/DisconnectedView.h"
 #include "platform/MessageBoxes.h"
 #include "app/TipsView.h"
+#include "app/VersionsManager.h"
 #include "app/WebLinks.h"
 #include "platform/Opener.h"
 #include "model/SizeDefine.h"
@@ -209,6 +210,9 @@ TEST (NotesWindow, LinksNeverCloseItAndOpenOnlyTheirWebAddresses)
     ASSERT_EQ (opener.opened().size(), 2);
     EXPECT_TRUE (opener.opened()[0].startsWith ("https://"));
     EXPECT_TRUE (opener.opened()[0].endsWith ("/support/29.html"));
+    // One maker's site: the release table's built-in rows name the same page.
+    VersionsManager::instance()->initModel();
+    EXPECT_EQ (opener.opened()[0], VersionsManager::instance()->firmwareList[0]->site_page);
     EXPECT_EQ (opener.opened()[1], juce::translate ("moreInformation"));
     view.deviceConnected();
 }

@@ -199,6 +199,7 @@ TEST (CatalogueStart, AMissingCatalogueIsReportedInAMessageBox)
 
     ASSERT_EQ (boxes.notices.size(), 1u);
     EXPECT_TRUE (boxes.asked.empty());
+    EXPECT_EQ (boxes.notices[0].icon, platform::NoticeIcon::warning);
     const auto& text = boxes.notices[0].text;
     EXPECT_TRUE (text.startsWith ("The effect catalogue could not be read. The editor will close."));
     EXPECT_TRUE (text.contains (folder.getChildFile ("File/algorithm.xml").getFullPathName()));
@@ -220,8 +221,7 @@ TEST (CatalogueStart, TheSingletonIsClearedWhenDeleted)
 TEST (ShippedCatalogue, EveryModuleHasEntriesAndTheUserIRSlots)
 {
     const auto shipped = testing_support::builtDataFolder().getChildFile ("File/algorithm.xml");
-    if (!shipped.existsAsFile())
-        GTEST_SKIP() << "no shipped algorithm.xml yet";
+    ASSERT_TRUE (shipped.existsAsFile()) << shipped.getFullPathName();
 
     testing_support::ScopedDataFolder folder (testing_support::builtDataFolder());
     platform::RecordingMessageBoxes boxes;

@@ -295,8 +295,7 @@ TEST (MidiChannel, SendsOnTheLearnedChannelElseOnTheSetting)
 TEST (ShippedPatchLibrary, HoldsTheFactoryPatchesInBothBanks)
 {
     const auto file = builtDataFolder().getChildFile ("File/preset.xml");
-    if (!file.existsAsFile())
-        GTEST_SKIP() << "no shipped " << file.getFullPathName() << " in this build yet";
+    ASSERT_TRUE (file.existsAsFile()) << file.getFullPathName();
 
     const PresetManager library (file);
     ASSERT_TRUE (hasTwoFullBanks (library));

@@ -538,8 +538,7 @@ TEST (PresetFileReading, WrongFileAndTooOldAreTold)
 TEST (PresetFileShippedPatches, FactoryPatchesSurviveAFile)
 {
     const auto presetFile = testing_support::builtDataFolder().getChildFile ("File/preset.xml");
-    if (!presetFile.existsAsFile())
-        GTEST_SKIP() << "no shipped patches";
+    ASSERT_TRUE (presetFile.existsAsFile()) << presetFile.getFullPathName();
     const PresetManager library (presetFile);
 
     std::vector<Upload_Preset> records;
@@ -561,8 +560,7 @@ TEST (PresetFileShippedPatches, FactoryPatchesSurviveAFile)
 TEST (PresetFileShippedPatches, FactoryPatchesComeBackIntoTheUserBank)
 {
     const auto data = testing_support::builtDataFolder();
-    if (!data.getChildFile ("File/preset.xml").existsAsFile())
-        GTEST_SKIP() << "no shipped patches";
+    ASSERT_TRUE (data.getChildFile ("File/preset.xml").existsAsFile()) << data.getFullPathName();
     testing_support::ScopedDataFolder folder (data);
     PresetManager library (data.getChildFile ("File/preset.xml"));
 

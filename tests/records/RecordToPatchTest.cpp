@@ -239,8 +239,7 @@ TEST_F (RecordToPatch, EditorKindOfEachModule)
 TEST (ShippedPatchesThroughTheUnit, FactoryPatchesSurviveTheirRecord)
 {
     const auto data = testing_support::builtDataFolder();
-    if (!data.getChildFile ("File/preset.xml").existsAsFile())
-        GTEST_SKIP() << "no shipped patches";
+    ASSERT_TRUE (data.getChildFile ("File/preset.xml").existsAsFile()) << data.getFullPathName();
     testing_support::ScopedDataFolder folder (data);
     PresetManager library (data.getChildFile ("File/preset.xml"));
     ASSERT_TRUE (DataManager::instance()->isComplete());

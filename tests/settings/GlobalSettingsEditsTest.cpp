@@ -212,7 +212,7 @@ TEST_F (ZR300SettingsEdits, LanguageIsStoredForTheNextStartWithOneNotice)
     EXPECT_EQ (DataManager::instance()->english, 0);
     EXPECT_EQ (readSetting (TAG_Language), "cn");
     ASSERT_EQ (boxes.notices.size(), 1u);
-    EXPECT_EQ (boxes.notices[0].text, "Please restart this app to change language.");
+    EXPECT_EQ (boxes.noticeLines()[0], "information: Please restart this app to change language.");
     EXPECT_EQ (language.getItemText (0), "English") << "texts stay in the language of this run";
 
     driver.choose ("languageBox", 2);

@@ -255,6 +255,10 @@ TEST_P (SettingsRenders, WindowAndWholeScreen)
     SettingsDriver::click (*driver.view().menuButton (SettingsPage::about));
     EXPECT_TRUE (testing_support::writeSnapshot (driver.view(), name ("about")).existsAsFile());
 
+    // With a pedal on the EXP 2 jack the language strip follows the main picture directly.
+    report (0x20610, {0});
+    EXPECT_TRUE (testing_support::writeSnapshot (screen, name ("screen_pedal")).existsAsFile());
+
     // Every control lies inside the screen, and none overlaps another.
     std::vector<juce::Component*> shown;
     for (auto* child : screen.getChildren())

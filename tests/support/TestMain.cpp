@@ -1,6 +1,7 @@
 // Entry point of every test executable: a fresh temporary HOME for the process (set before JUCE
 // reads it) and one JUCE initialiser for the whole run.
 #include "platform/FileChoosers.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,6 +35,13 @@ public:
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
 };
+
+/** Every case starts from a fresh process's state and leaves none behind for the next. */
+class FreshStatePerCase : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart (const ::testing::TestInfo&) override { testing_support::resetProcessState(); }
+    void OnTestEnd (const ::testing::TestInfo&) override { testing_support::resetProcessState(); }
+};
 } // namespace
 
 int main (int argc, char** argv)
@@ -44,12 +52,10 @@ int main (int argc, char** argv)
     // it at a display that has no server: a test process never attaches to an X server that another
     // test (or the desktop) happens to run. Whole-window tests start the editor under xvfb-run.
     setenv ("DISPLAY", ":4095", 1);
-    // Tests run the same whatever the machine's locale says.
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        unsetenv (variable);
 
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
+    ::testing::UnitTest::GetInstance()->listeners().Append (new FreshStatePerCase());
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all (home);
     return result;

@@ -1,14 +1,22 @@
 #include "support/TestSupport.h"
 
+#include "app/VersionsManager.h"
+#include "device/ChunkedTransfer.h"
+#include "device/MIDIManager.h"
+#include "model/DataManager.h"
+#include "model/DescriptionModel.h"
+#include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "platform/DataFolder.h"
+
+#include <cstdlib>
 
 namespace testing_support
 {
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
-    while (! condition())
+    while (!condition())
     {
         if (juce::Time::getMillisecondCounterHiRes() > deadline)
             return condition();
@@ -40,13 +48,13 @@ juce::File fixture (const juce::String& relativePath)
 }
 
 ScopedDataFolder::ScopedDataFolder (const juce::File& folder)
+    : previous (platform::setDataFolderOverrideForTests (folder.getFullPathName()))
 {
-    platform::setDataFolderOverrideForTests (folder.getFullPathName());
 }
 
 ScopedDataFolder::~ScopedDataFolder()
 {
-    platform::setDataFolderOverrideForTests ({});
+    platform::setDataFolderOverrideForTests (previous);
 }
 
 void deleteSettingsFile()
@@ -54,6 +62,27 @@ void deleteSettingsFile()
     auto properties = getApplicationProperties();
     properties->closeFiles();
     settingsStorageOptions().getDefaultFile().deleteFile();
+}
+
+void resetProcessState()
+{
+    // The connection first: its listeners and timers may reach the others.
+    delete MIDIManager::midiManager;
+    delete VersionsManager::manager.load();
+    delete PresetManager::presetManager.load();
+    delete DescriptionModel::descriptionManager;
+    delete DataManager::manager;
+    delete ConstVar::manager.load();
+
+    juce::LocalisedStrings::setCurrentMappings (nullptr);
+    // Cases run the same whatever the machine's locale says (or the previous case set).
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv (variable);
+    platform::setDataFolderOverrideForTests ({});
+    deleteSettingsFile();
+    juce::ImageCache::releaseUnusedImages();
+    MIDIManager::dumpTraffic = true;
+    chunked::timeoutMs = 5000;
 }
 
 juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale)

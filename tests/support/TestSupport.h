@@ -21,7 +21,8 @@ juce::File builtDataFolder();
 /** A committed fixture under tests/fixtures/. */
 juce::File fixture (const juce::String& relativePath);
 
-/** Points the data folder at a folder for the lifetime of this object. */
+/** Points the data folder at a folder for the lifetime of this object; the folder in use before
+    comes back at its end. */
 class ScopedDataFolder
 {
 public:
@@ -29,11 +30,19 @@ public:
     ~ScopedDataFolder();
 
 private:
+    juce::String previous;
     JUCE_DECLARE_NON_COPYABLE (ScopedDataFolder)
 };
 
 /** Removes the settings file so a test starts from a first run. */
 void deleteSettingsFile();
+
+/** Gives the next test case what a fresh test process has: none of the process-wide objects (the
+    connection, catalogue, descriptions, patch library, release table, scale and model), no
+    installed translation, no locale variables, the default data folder, no settings file, the traffic dump on and the
+    default transfer time-out. Every test executable calls it before and after each case, so cases
+    pass alike alone, whole and shuffled. */
+void resetProcessState();
 
 /** Writes a component snapshot as PNG under the build tree's test-output folder; returns the file. */
 juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale = 1.0f);
