@@ -77,12 +77,13 @@ juce::Image getMicImage (int z)
 }
 
 //==============================================================================
-CabView::CabView()
-    : CabView (DataManager::instance()->getEffectsArray ("CAB")[0])
+CabView::CabView (ReportSource& reports)
+    : CabView (reports, DataManager::instance()->getEffectsArray ("CAB")[0])
 {
 }
 
-CabView::CabView (AlgorithmModel* entry)
+CabView::CabView (ReportSource& reports, AlgorithmModel* entry)
+    : unitReports (*this, reports)
 {
     addAndMakeVisible (ballArea);
     ballArea.addAndMakeVisible (ball);

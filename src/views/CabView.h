@@ -10,7 +10,8 @@
 // (the indexes come from the hidden holders of those names when the entry has them), and each
 // knob's "PARAM_ID" - 1. Every edit is a parameter edit of the CAB slot (views/ParameterEdits.h):
 // stored and sent only when the value changed, never when the page is filled from a patch or a unit
-// report. Unit reports post 352 + index; the page re-reads that parameter while it is visible.
+// report. Unit reports post 352 + index (views/UnitParameterReports.h); the page re-reads that
+// parameter while it is visible.
 
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
@@ -34,9 +35,9 @@ class CabView : public juce::Component,
 {
 public:
     /** The page of the catalogue's first CAB effect (no knobs and no Mic Type items without one). */
-    CabView();
+    explicit CabView (ReportSource& reports);
     /** The page of a catalogue entry; the Mic Type items are the entry's first lever selector's. */
-    explicit CabView (AlgorithmModel* entry);
+    CabView (ReportSource& reports, AlgorithmModel* entry);
     ~CabView() override;
 
     /** Shows another cabinet effect's knobs and its position defaults; sets no patch values. */
@@ -102,7 +103,7 @@ private:
 
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
-    UnitParameterReports unitReports{*this};
+    UnitParameterReports unitReports;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CabView)
 };

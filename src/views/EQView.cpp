@@ -19,12 +19,13 @@ float uiScale()
 }
 } // namespace
 
-EQView::EQView()
-    : EQView (nullptr)
+EQView::EQView (ReportSource& reports)
+    : EQView (reports, nullptr)
 {
 }
 
-EQView::EQView (AlgorithmModel* entry)
+EQView::EQView (ReportSource& reports, AlgorithmModel* entry)
+    : unitReports (*this, reports)
 {
     setupUpdate (entry);
 }

@@ -9,8 +9,8 @@
 // A fader edit (views/ParameterEdits.h) is sent on every change of its value that the user makes,
 // and only when the value differs from the stored one: the faders never start a framework drag, so
 // a release adds nothing. Filling the page from a patch or a unit report sets the faders without
-// notification and sends nothing. Unit reports post 352 + index; the page re-reads that parameter
-// while it is visible.
+// notification and sends nothing. Unit reports post 352 + index (views/UnitParameterReports.h);
+// the page re-reads that parameter while it is visible.
 
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
@@ -24,9 +24,9 @@ class EQView : public juce::Component, private juce::Slider::Listener
 {
 public:
     /** An empty page: no faders until setupUpdate. */
-    EQView();
+    explicit EQView (ReportSource& reports);
     /** The page of a catalogue entry; null gives an empty page. */
-    explicit EQView (AlgorithmModel* entry);
+    EQView (ReportSource& reports, AlgorithmModel* entry);
     ~EQView() override;
 
     /** Shows the faders of another catalogue entry (null: none); sets no values. */
@@ -57,7 +57,7 @@ private:
 
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
-    UnitParameterReports unitReports{*this};
+    UnitParameterReports unitReports;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EQView)
 };

@@ -13,12 +13,13 @@ constexpr int kLeverKind = 3;
 constexpr int kNoteDivisionSteps = 10;
 } // namespace
 
-NormalView::NormalView()
-    : NormalView (DataManager::instance()->getEffectsArray ("FX1")[0])
+NormalView::NormalView (ReportSource& reports)
+    : NormalView (reports, DataManager::instance()->getEffectsArray ("FX1")[0])
 {
 }
 
-NormalView::NormalView (AlgorithmModel* entry)
+NormalView::NormalView (ReportSource& reports, AlgorithmModel* entry)
+    : unitReports (*this, reports)
 {
     setupUpdate (entry);
 }

@@ -14,9 +14,10 @@
 // A "Power" switch puts the first knob whose `bind` names it into note divisions (eleven positions)
 // while it is on; the knob's own value is not sent.
 //
-// Unit reports: moduleParamValue of the page's module posts 352 + index; the page re-reads that
-// parameter from the patch when the command arrives, if it is visible then (a hidden page is brought
-// up to date by the next updateValue or setValuesForParams).
+// Unit reports come through the editor's report router (views/UnitParameterReports.h): a report of
+// one parameter of the page's module posts 352 + index, and the page re-reads that parameter from
+// the patch when the command arrives, if it is visible then (a hidden page is brought up to date by
+// the next updateValue or setValuesForParams).
 
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
@@ -30,9 +31,9 @@ class NormalView : public juce::Component, private juce::Slider::Listener, priva
 {
 public:
     /** The page of the catalogue's first FX1 effect (empty when FX1 has none). */
-    NormalView();
+    explicit NormalView (ReportSource& reports);
     /** The page of a catalogue entry; null gives an empty page. */
-    explicit NormalView (AlgorithmModel* entry);
+    NormalView (ReportSource& reports, AlgorithmModel* entry);
     ~NormalView() override;
 
     /** Shows the controls of another catalogue entry (null: none), placed for the UI scale of this
@@ -71,7 +72,7 @@ private:
 
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
-    UnitParameterReports unitReports{*this};
+    UnitParameterReports unitReports;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NormalView)
 };

@@ -1,13 +1,12 @@
 #include "views/UnitParameterReports.h"
 
-#include "device/MIDIManager.h"
 #include "views/ParameterEdits.h"
 
 using namespace parameter_edits;
 
-UnitParameterReports::UnitParameterReports (juce::Component& owner)
+UnitParameterReports::UnitParameterReports (juce::Component& owner, ReportSource& reports)
     : page (owner)
-    , registration (MIDIManager::instance()->listeners.join (*this))
+    , registration (reports.joinReports (*this))
 {
 }
 
@@ -16,9 +15,9 @@ UnitParameterReports::~UnitParameterReports()
     registration.reset();
 }
 
-void UnitParameterReports::moduleParamValue (MODULETYPE module, int, int paramIndex, int)
+void UnitParameterReports::moduleParamChanged (MODULETYPE module, int paramIndex)
 {
-    if (const int id = refreshIdOf (paramIndex); id != 0 && module == shownModule.load())
+    if (const int id = refreshIdOf (paramIndex); id != 0 && module == shownModule)
         page.postCommandMessage (id);
 }
 

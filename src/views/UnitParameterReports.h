@@ -1,23 +1,21 @@
 #pragma once
 
-// The unit-report side that the three parameter pages share. The member joins the device link's
-// listeners for the page's life; a report of parameter i (0..14) of the page's module posts
-// 352 + i to the page, which re-reads that parameter when the command arrives, and only while it is
-// visible (a hidden page is brought up to date when it is next filled from the patch).
+// The unit-report side that the three parameter pages share. The member takes the page's place
+// among the editor's report listeners (a ReportSource: the editor screen's report router) for the
+// page's life. A report of parameter i (0..14) of the page's module (a parameter report or a quick
+// knob) posts 352 + i to the page, which re-reads that parameter when the command arrives, and only
+// while it is visible (a hidden page is brought up to date when it is next filled from the patch).
 
-#include "device/MIDIListener.h"
-#include "model/ListenerRegistration.h"
+#include "device/ReportListener.h"
 #include "model/PresetModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <atomic>
-
-class UnitParameterReports : private MIDIListener
+class UnitParameterReports : private ReportListener
 {
 public:
-    /** Joins the device link's listeners; reports post to `page`. */
-    explicit UnitParameterReports (juce::Component& page);
+    /** Joins the reports; they post to `page`. */
+    UnitParameterReports (juce::Component& page, ReportSource& reports);
     ~UnitParameterReports() override;
 
     /** The module the page shows (-1 none); set whenever the page takes another effect. */
@@ -29,11 +27,10 @@ public:
     PresetParamModel* parameterToRefresh (int commandId, PresetModel* patch) const;
 
 private:
-    void moduleParamValue (MODULETYPE module, int effectCode, int paramIndex, int value) override;
+    void moduleParamChanged (MODULETYPE module, int paramIndex) override;
 
     juce::Component& page;
-    /** Read as a report comes, while the page may be taking another effect. */
-    std::atomic<int> shownModule{-1};
+    int shownModule = -1;
     ListenerRegistration registration;
 
     JUCE_DECLARE_NON_COPYABLE (UnitParameterReports)

@@ -92,7 +92,7 @@ protected:
 
     float& stored (int index) { return patch().effects[MODULE_CAB]->params[index]->value; }
 
-    std::unique_ptr<CabView> showPage() { return shownPage<CabView> (*cab.entry, patch(), 257); }
+    std::unique_ptr<CabView> showPage() { return shownPage<CabView> (reports(), *cab.entry, patch(), 257); }
 
     FixtureEntry cab{testCab};
 };
@@ -291,7 +291,7 @@ TEST_F (CabViewTest, AnotherCabinetKeepsTheMicTypesAndShowsItsOwnDefaults)
 
 TEST_F (CabViewTest, NothingIsSentBeforeAPatchIsShown)
 {
-    CabView page (cab.entry.get());
+    CabView page (reports(), cab.entry.get());
     page.setBounds (0, 0, 448, 257);
     page.setVisible (true);
     dragBall (page, 100, 100);

@@ -47,7 +47,7 @@ protected:
     float& stored (int index) { return patch().effects[MODULE_EQ]->params[index]->value; }
     ZKSlider& fader (EQView& page, int index) { return *page.getAlgorithmModel()->sliders[index]; }
 
-    std::unique_ptr<EQView> showPage() { return shownPage<EQView> (*eq.entry, patch()); }
+    std::unique_ptr<EQView> showPage() { return shownPage<EQView> (reports(), *eq.entry, patch()); }
 
     FixtureEntry eq{testEQ};
 };
@@ -202,7 +202,7 @@ TEST_F (EQViewTest, ReportsWhileHiddenOrOfAnotherModuleChangeNothing)
 
 TEST_F (EQViewTest, NothingIsSentBeforeAPatchIsShown)
 {
-    EQView page (eq.entry.get());
+    EQView page (reports(), eq.entry.get());
     page.setVisible (true);
     press (fader (page, low), 10, bandY (6));
     report (0x10060002, {1, 44, low, 0, 3});

@@ -91,7 +91,7 @@ protected:
 
     float& stored (int index) { return patch().effects[MODULE_DLY]->params[index]->value; }
 
-    std::unique_ptr<NormalView> showPage() { return shownPage<NormalView> (*delay.entry, patch()); }
+    std::unique_ptr<NormalView> showPage() { return shownPage<NormalView> (reports(), *delay.entry, patch()); }
 
     FixtureEntry delay{testDelay()};
 };
@@ -299,7 +299,7 @@ TEST_F (NormalViewTest, SetValuesForParamsPlacesAKnobByItsDisplayValue)
     ASSERT_NE (paraEQ, nullptr);
     load (MODULE_EQ, *paraEQ);
     patch().effects[MODULE_EQ]->params[0]->value = 0.0f;
-    NormalView page (paraEQ);
+    NormalView page (reports(), paraEQ);
     page.setValuesForParams (&patch());
     EXPECT_EQ (page.getAlgorithmModel()->knobs[0]->getValue(), -12.0);
     EXPECT_TRUE (sent().empty());
@@ -348,7 +348,7 @@ TEST_F (NormalViewTest, AnEffectChangeOnTheUnitRebuildsThePageWithoutSending)
     auto* bandEQ = shippedEntry (MODULE_EQ, "Band EQ 5");
     ASSERT_TRUE (paraEQ != nullptr && bandEQ != nullptr);
     load (MODULE_EQ, *bandEQ);
-    NormalView page (bandEQ);
+    NormalView page (reports(), bandEQ);
     page.setVisible (true);
     page.updateValue (&patch());
     clearSent();
@@ -372,7 +372,7 @@ TEST_F (NormalViewTest, EveryModuleSendsToItsOwnAddressAndNeverAParameterItsSlot
         FixtureEntry entry (testDelay (kModuleNames[m]));
         load (m, *entry.entry);
         patch().effects[m]->params[mix]->value = 0.0f;
-        NormalView page (entry.entry.get());
+        NormalView page (reports(), entry.entry.get());
         page.setVisible (true);
         page.updateValue (&patch());
         clearSent();
@@ -385,13 +385,13 @@ TEST_F (NormalViewTest, EveryModuleSendsToItsOwnAddressAndNeverAParameterItsSlot
 
 TEST_F (NormalViewTest, NothingIsSentBeforeAPatchIsShownOrWithoutAnEntry)
 {
-    NormalView page (delay.entry.get());
+    NormalView page (reports(), delay.entry.get());
     page.setVisible (true);
     type (knob (page, "Mix"), 77);
     click (switchNamed (page, "Trails"));
     pressItem (page, 2);
 
-    NormalView empty (nullptr);
+    NormalView empty (reports(), nullptr);
     empty.setVisible (true);
     empty.updateValue (&patch());
     EXPECT_EQ (empty.getNumChildComponents(), 0);

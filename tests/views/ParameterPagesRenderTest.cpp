@@ -64,7 +64,7 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
         int height = 266;
         if (module == MODULE_CAB)
         {
-            auto cab = std::make_unique<CabView> (entry);
+            auto cab = std::make_unique<CabView> (reports(), entry);
             cab->setupUpdate (entry);
             cab->updateValue (&patch());
             page = std::move (cab);
@@ -72,7 +72,7 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
         }
         else if (module == MODULE_EQ && entry->Name != "Para EQ")
         {
-            auto eq = std::make_unique<EQView>();
+            auto eq = std::make_unique<EQView> (reports());
             eq->setupUpdate (entry);
             eq->updateValue (&patch());
             // The labels as drawn: left-aligned text in its area.
@@ -86,7 +86,7 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
         }
         else
         {
-            auto normal = std::make_unique<NormalView> (entry);
+            auto normal = std::make_unique<NormalView> (reports(), entry);
             normal->updateValue (&patch());
             page = std::move (normal);
         }

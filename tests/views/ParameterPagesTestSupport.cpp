@@ -52,6 +52,7 @@ PagesTest::PagesTest()
     manager = MIDIManager::installInstance (unit.createBackend(), 0);
     manager->timerCallback();
     manager->synced = true;
+    router = std::make_unique<ReportRouter> (screen, *PresetManager::instance(), manager->listeners);
     PresetManager::instance()->setCurrentPreset (PRESETS_FACTORY, 1);
     EXPECT_TRUE (unit.waitUntilIdle());
     unit.clearLog();
@@ -60,6 +61,7 @@ PagesTest::PagesTest()
 PagesTest::~PagesTest()
 {
     settle();
+    router.reset();
     delete MIDIManager::midiManager;
     ConstVar::getInstance()->scale = 1.0f;
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

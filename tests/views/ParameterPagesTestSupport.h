@@ -5,6 +5,7 @@
 // gestures as the framework delivers them.
 
 #include "device/MIDIManager.h"
+#include "editor/ReportRouter.h"
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
 #include "sim/SimulatedUnit.h"
@@ -55,17 +56,28 @@ protected:
     /** The unit reports a value; the editor takes it in and the pages handle what it posted. */
     void report (juce::uint32 address, const Bytes& payload);
 
+    /** Where the pages hear the unit: the editor's report router, on this test's link. */
+    ReportSource& reports() { return *router; }
+
     testing_support::ScopedDataFolder data;
     sim::SimulatedUnit unit;
     MIDIManager* manager = nullptr;
     DefaultLookAndFeel look;
+
+private:
+    struct QuietScreen : ReportRouter::Shell
+    {
+        void closeAllWindows() override {}
+    } screen;
+    std::unique_ptr<ReportRouter> router;
 };
 
 /** A page as the editor screen shows it: at its place's size (448 x height at scale 1), visible, set
     up for the entry and filled from the patch, its notifications delivered. */
-template <typename Page> std::unique_ptr<Page> shownPage (AlgorithmModel& entry, PresetModel& patch, int height = 266)
+template <typename Page>
+std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, PresetModel& patch, int height = 266)
 {
-    auto page = std::make_unique<Page> (&entry);
+    auto page = std::make_unique<Page> (reports, &entry);
     page->setBounds (0, 0, 448, height);
     page->setVisible (true);
     page->setupUpdate (&entry);
