@@ -97,55 +97,54 @@ protected:
     FixtureEntry cab{testCab};
 };
 
-struct Case
-{
-    const char* what;
-    std::function<void (CabView&)> gesture;
-    std::vector<Bytes> frames;
-    int index;
-    float value;
-};
-
-const Case cases[] = {
+const std::vector<GestureCase<CabView>> cases = {
     {"ball dragged to the far right",
+     {},
      [] (CabView& p) { dragBall (p, 500, 0); },
      {edit (positionX, 100)},
      positionX,
      100},
-    {"ball dragged to the top", [] (CabView& p) { dragBall (p, 0, -500); }, {edit (positionY, 0)}, positionY, 0},
-    {"ball pressed and let go where it is", [] (CabView& p) { dragBall (p, 0, 0); }, {}, positionX, 50},
+    {"ball dragged to the top", {}, [] (CabView& p) { dragBall (p, 0, -500); }, {edit (positionY, 0)}, positionY, 0},
+    {"ball pressed and let go where it is", {}, [] (CabView& p) { dragBall (p, 0, 0); }, {}, positionX, 50},
     {"one X11 wheel notch up from Z 80",
+     {{positionZ, 80}},
      [] (CabView& p) { p.ball.mouseWheelMove (hoverAt (p.ball, 25, 25), wheel (kX11Notch)); },
      {edit (positionZ, 81)},
      positionZ,
      81},
     {"250 typed into field Z is held to 100",
+     {},
      [] (CabView& p) { enter (p.positionZEditor, "250"); },
      {edit (positionZ, 100)},
      positionZ,
      100},
     {"field X emptied and left",
+     {},
      [] (CabView& p) { leave (p.positionXEditor, ""); },
      {edit (positionX, 0)},
      positionX,
      0},
     {"field Y confirmed with the value it shows",
+     {},
      [] (CabView& p) { enter (p.positionYEditor, "50"); },
      {},
      positionY,
      50},
     {"Mic Type chosen",
+     {},
      [] (CabView& p) { p.micTypeBox.setSelectedId (3, juce::sendNotificationSync); },
      {edit (micType, 2)},
      micType,
      2},
     {"Mic Type selection cleared",
+     {},
      [] (CabView& p) { p.micTypeBox.setSelectedId (0, juce::sendNotificationSync); },
      {},
      micType,
      0},
-    {"knob turned", [] (CabView& p) { type (knob (p, "Level"), 75); }, {edit (level, 75)}, level, 75},
+    {"knob turned", {}, [] (CabView& p) { type (knob (p, "Level"), 75); }, {edit (level, 75)}, level, 75},
     {"knob naming a parameter the slot does not hold",
+     {},
      [] (CabView& p) { type (knob (p, "Spare"), 40); },
      {},
      spare,
@@ -154,18 +153,7 @@ const Case cases[] = {
 
 TEST_F (CabViewTest, EveryControlSendsOnlyWhatTheUserChanged)
 {
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        loadFixture();
-        auto page = showPage();
-        clearSent();
-
-        c.gesture (*page);
-        EXPECT_EQ (sent(), c.frames);
-        EXPECT_EQ (stored (c.index), c.value);
-        EXPECT_EQ (patch().modified, !c.frames.empty());
-    }
+    checkGestures (MODULE_CAB, *cab.entry, cases, 257);
 }
 
 TEST_F (CabViewTest, TheBallStaysInsideTheCabinetAndTheFieldsFollowIt)

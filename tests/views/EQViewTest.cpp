@@ -52,17 +52,7 @@ protected:
     FixtureEntry eq{testEQ};
 };
 
-struct Case
-{
-    const char* what;
-    std::vector<std::pair<int, float>> before;
-    std::function<void (EQView&)> gesture;
-    std::vector<Bytes> frames;
-    int index;
-    float value;
-};
-
-const Case cases[] = {
+const std::vector<GestureCase<EQView>> cases = {
     {"band fader pressed at +6 dB",
      {{low, 12}},
      [] (EQView& p) { press (*p.getAlgorithmModel()->sliders[low], 10, bandY (6)); },
@@ -101,21 +91,7 @@ const Case cases[] = {
 
 TEST_F (EQViewTest, FaderGesturesSendOnlyChangedValues)
 {
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        for (const auto& [index, value] : c.before)
-            stored (index) = value;
-        patch().modified = false;
-        auto page = showPage();
-        clearSent();
-
-        c.gesture (*page);
-        EXPECT_EQ (sent(), c.frames);
-        EXPECT_EQ (stored (c.index), c.value);
-        EXPECT_EQ (patch().modified, !c.frames.empty());
-        EXPECT_EQ (patch().effects[MODULE_EQ]->params.size(), 4);
-    }
+    checkGestures (MODULE_EQ, *eq.entry, cases);
 }
 
 TEST_F (EQViewTest, ADragSendsEachNewValueAndTheReleaseNothingMore)

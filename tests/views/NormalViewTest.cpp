@@ -75,15 +75,6 @@ void pressItem (NormalView& page, int item)
     press (lever (page), 40.0f, 24.0f * (float)item + 12.0f);
 }
 
-bool allDataBytes (const std::vector<Bytes>& frames)
-{
-    for (const auto& f : frames)
-        for (size_t i = 1; i + 1 < f.size(); ++i)
-            if (f[i] >= 0x80)
-                return false;
-    return true;
-}
-
 class NormalViewTest : public PagesTest
 {
 protected:
@@ -96,23 +87,12 @@ protected:
     FixtureEntry delay{testDelay()};
 };
 
-struct Case
-{
-    const char* what;
-    std::vector<std::pair<int, float>> before;
-    std::function<void (NormalView&)> gesture;
-    std::vector<Bytes> frames;
-    /** The parameter that must hold `value` afterwards (-1: none checked). */
-    int index;
-    float value;
-};
-
 Bytes edit (int index, int high, int low)
 {
     return parameterFrame (MODULE_DLY, {1, 44, index, high, low});
 }
 
-const Case cases[] = {
+const std::vector<GestureCase<NormalView>> cases = {
     {"knob, equal ranges, typed 45 from 30",
      {{mix, 30}},
      [] (NormalView& p) { type (knob (p, "Mix"), 45); },
@@ -197,23 +177,7 @@ const Case cases[] = {
 
 TEST_F (NormalViewTest, EveryControlKindSendsOnlyWhatTheUserChanged)
 {
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        for (const auto& [index, value] : c.before)
-            stored (index) = value;
-        patch().modified = false;
-        auto page = showPage();
-        clearSent();
-
-        c.gesture (*page);
-        const auto frames = sent();
-        EXPECT_EQ (frames, c.frames);
-        EXPECT_TRUE (allDataBytes (frames));
-        EXPECT_EQ (stored (c.index), c.value);
-        EXPECT_EQ (patch().modified, !c.frames.empty());
-        EXPECT_EQ (patch().effects[MODULE_DLY]->params.size(), numParams);
-    }
+    checkGestures (MODULE_DLY, *delay.entry, cases);
 }
 
 TEST_F (NormalViewTest, AKnobSendsOnceAtTheEndOfADrag)

@@ -24,6 +24,15 @@ Bytes parameterFrame (int module, const Bytes& payload)
     return frame (0x20000002u | (juce::uint32) (module + 1) << 16, payload);
 }
 
+bool onlyDataBytes (const std::vector<Bytes>& frames)
+{
+    for (const auto& f : frames)
+        for (size_t i = 1; i + 1 < f.size(); ++i)
+            if (f[i] >= 0x80)
+                return false;
+    return true;
+}
+
 FixtureEntry::FixtureEntry (const juce::String& xml)
     : element (juce::parseXML (xml))
 {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,25 @@ struct FixtureEntry
 /** The shipped catalogue's entry of a module by effect name (null and a failure when missing). */
 AlgorithmModel* shippedEntry (int module, const juce::String& name);
 
+/** One row of a page's gesture table: values stored before the page is shown, the user's gesture,
+    the frames the unit must receive (none: nothing is sent), and the parameter that must hold
+    `value` afterwards. */
+template <typename Page> struct GestureCase
+{
+    const char* what;
+    std::vector<std::pair<int, float>> before;
+    std::function<void (Page&)> gesture;
+    std::vector<Bytes> frames;
+    int index;
+    float value;
+};
+
+/** Whether every byte between a frame's F0 and F7 is a data byte. */
+bool onlyDataBytes (const std::vector<Bytes>& frames);
+
+template <typename Page>
+std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, PresetModel& patch, int height = 266);
+
 class PagesTest : public ::testing::Test
 {
 protected:
@@ -55,6 +75,34 @@ protected:
     static void settle();
     /** The unit reports a value; the editor takes it in and the pages handle what it posted. */
     void report (juce::uint32 address, const Bytes& payload);
+
+    /** Runs a gesture table on the page of `entry` in `module`, each row on the entry's effect freshly
+        loaded at its defaults and a freshly shown page. */
+    template <typename Page>
+    void checkGestures (int module, AlgorithmModel& entry, const std::vector<GestureCase<Page>>& cases,
+                        int height = 266)
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.what);
+            load (module, entry);
+            auto& params = patch().effects[module]->params;
+            const int count = params.size();
+            for (const auto& [index, value] : c.before)
+                params[index]->value = value;
+            patch().modified = false;
+            auto page = shownPage<Page> (reports(), entry, patch(), height);
+            clearSent();
+
+            c.gesture (*page);
+            const auto frames = sent();
+            EXPECT_EQ (frames, c.frames);
+            EXPECT_TRUE (onlyDataBytes (frames));
+            EXPECT_EQ (params[c.index]->value, c.value);
+            EXPECT_EQ (patch().modified, !c.frames.empty());
+            EXPECT_EQ (params.size(), count) << "no parameter is added";
+        }
+    }
 
     /** Where the pages hear the unit: the editor's report router, on this test's link. */
     ReportSource& reports() { return *router; }
@@ -75,7 +123,7 @@ private:
 /** A page as the editor screen shows it: at its place's size (448 x height at scale 1), visible, set
     up for the entry and filled from the patch, its notifications delivered. */
 template <typename Page>
-std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, PresetModel& patch, int height = 266)
+std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, PresetModel& patch, int height)
 {
     auto page = std::make_unique<Page> (reports, &entry);
     page->setBounds (0, 0, 448, height);
