@@ -10,6 +10,7 @@
 #include "app/WebLinks.h"
 #include "platform/Opener.h"
 #include "model/SizeDefine.h"
+#include "widgets/Pictures.h"
 
 #include <gtest/gtest.h>
 
