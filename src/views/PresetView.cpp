@@ -3,6 +3,7 @@
 #include "model/ConstVar.h"
 #include "model/PatchLabels.h"
 #include "model/PatchNames.h"
+#include "platform/PopupMenus.h"
 #include "widgets/DefaultLookAndFeel.h"
 
 namespace
@@ -58,9 +59,6 @@ PresetView::PresetView (PresetManager& libraryToShow, ReportSource& reports)
     listBox.addKeyListener (this);
     addAndMakeVisible (listBox);
     addAndMakeVisible (searchBar);
-
-    showMenu = [this] (juce::PopupMenu menu, std::function<void (int)> chosen)
-    { menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this), std::move (chosen)); };
 
     updateDatas();
     reportRegistration = reports.joinReports (*this);
@@ -319,12 +317,12 @@ void PresetView::listBoxItemClicked (int row, const juce::MouseEvent& e)
     if (e.mods.isPopupMenu())
     {
         menuRow = rows[(size_t)row];
-        showMenu (rowMenu(),
-                  [view = juce::Component::SafePointer<PresetView> (this)] (int result)
-                  {
-                      if (result != 0 && view != nullptr)
-                          view->handleMenuResult (result);
-                  });
+        platform::popupMenus().show (rowMenu(), juce::PopupMenu::Options().withDeletionCheck (*this),
+                                     [view = juce::Component::SafePointer<PresetView> (this)] (int result)
+                                     {
+                                         if (result != 0 && view != nullptr)
+                                             view->handleMenuResult (result);
+                                     });
         return;
     }
     // A click on the selected patch does not reload it.

@@ -18,7 +18,7 @@
 // Stepping moves through the rows as shown; with the selected patch hidden by the filter it goes to
 // the nearest shown row beyond it, and with no rows it does nothing.
 //
-// The row menu (right click) is opened asynchronously: factory tab "Export", "Copy"; user tab
+// The row menu (right click) is opened asynchronously (platform/PopupMenus.h): factory tab "Export", "Copy"; user tab
 // "Import", "Export", "Rename", "Copy" and "Paste", which is an item only after a Copy in either tab
 // (a heading before). The choice goes to the listeners with the right-clicked row's patch; the
 // listener decides what each item acts on.
@@ -111,10 +111,6 @@ public:
     /** Whether keys are being ignored after the last one, and whether the guard's timer runs. */
     bool keysGuarded() const { return keyGuardTicks > 0; }
     bool keyGuardTimerRunning() const { return isTimerRunning(); }
-
-    /** How a row menu is shown; asynchronous, the choice (0: dismissed) goes to `chosen`. Tests
-        replace it. */
-    std::function<void (juce::PopupMenu menu, std::function<void (int)> chosen)> showMenu;
 
     //==============================================================================
     int getNumRows() override;

@@ -3,11 +3,10 @@
 // reports, and the row menus.
 #include "PresetViewTestSupport.h"
 #include "support/TestSupport.h"
+#include "platform/PopupMenus.h"
 #include "views/PresetView.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace views_test;
 
@@ -31,11 +30,6 @@ protected:
         view = std::make_unique<PresetView> (library, reports);
         view->setSize (185, 482);
         registration = view->joinSelectListeners (listener);
-        view->showMenu = [this] (juce::PopupMenu menu, std::function<void (int)> chosen)
-        {
-            shownMenu = std::move (menu);
-            pendingChoice = std::move (chosen);
-        };
         return *view;
     }
 
@@ -95,25 +89,13 @@ protected:
     RecordingSelectListener listener;
     std::unique_ptr<PresetView> view;
     ListenerRegistration registration;
-    std::optional<juce::PopupMenu> shownMenu;
-    std::function<void (int)> pendingChoice;
+    platform::RecordingPopupMenus menus;
+
+    /** The items of the last menu shown; a section header shows as id 0. */
+    juce::StringArray lastMenu() const { return menus.shown.empty() ? juce::StringArray() : menus.shown.back().items; }
+    void chooseInLastMenu (int itemId) { menus.choose (menus.shown.size() - 1, itemId); }
 };
 
-juce::String describe (const juce::PopupMenu& menu)
-{
-    juce::StringArray items;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.isSeparator)
-            items.add ("-");
-        else if (item.isSectionHeader)
-            items.add ("[" + item.text + "]");
-        else
-            items.add (juce::String (item.itemID) + " " + item.text + (item.isEnabled ? "" : " (disabled)"));
-    }
-    return items.joinIntoString (" | ");
-}
 } // namespace
 
 //==============================================================================
@@ -401,26 +383,30 @@ TEST_F (PresetViewTest, RenameNamesTheUserPatchWhateverTabIsShown)
 
 TEST_F (PresetViewTest, RowMenusPerTabAndPasteOnlyAfterACopy)
 {
+    const juce::StringArray factoryMenu{"2 Export", "4 Copy"};
+    const juce::StringArray userBeforeCopy{"1 Import", "2 Export", "3 Rename", "4 Copy", "0 Paste"};
+    const juce::StringArray userAfterCopy{"1 Import", "2 Export", "3 Rename", "4 Copy", "5 Paste"};
     build();
     rightClick (5);
-    ASSERT_TRUE (shownMenu.has_value());
-    EXPECT_EQ (describe (*shownMenu), "2 Export | - | 4 Copy");
+    EXPECT_EQ (lastMenu(), factoryMenu);
 
     view->tabButtons[1]->triggerClick();
     ASSERT_TRUE (testing_support::pumpUntil ([&] { return view->shownTab() == 1; }));
     rightClick (5);
-    EXPECT_EQ (describe (*shownMenu), "1 Import | - | 2 Export | - | 3 Rename | - | 4 Copy | - | [Paste]");
+    EXPECT_EQ (lastMenu(), userBeforeCopy) << "Paste is a heading before any Copy";
+    chooseInLastMenu (0); // dismissed
+    EXPECT_TRUE (listener.menuChoices.empty());
 
     // Copy in the factory menu enables Paste in every later user menu.
     view->setSelectedRow (PRESETS_FACTORY, 8);
     rightClick (5);
-    pendingChoice (presetMenuCopy);
+    chooseInLastMenu (presetMenuCopy);
     EXPECT_TRUE (view->hasCopiedPreset());
     view->setSelectedRow (PRESETS_USER, 8);
     for (int i = 0; i < 2; ++i)
     {
         rightClick (7);
-        EXPECT_EQ (describe (*shownMenu), "1 Import | - | 2 Export | - | 3 Rename | - | 4 Copy | - | 5 Paste");
+        EXPECT_EQ (lastMenu(), userAfterCopy);
     }
 }
 
@@ -434,8 +420,7 @@ TEST_F (PresetViewTest, MenuChoiceGoesToTheListenersWithTheRightClickedRow)
     rightClick (0);
     // The rows change while the menu is open: the choice still names the row that was clicked.
     search ("");
-    pendingChoice (presetMenuPaste);
-    pendingChoice (0); // dismissed
+    chooseInLastMenu (presetMenuPaste);
     ASSERT_EQ (listener.menuChoices.size(), 1u);
     EXPECT_EQ (listener.menuChoices[0].first, (SeenPatch{PRESETS_USER, 40}));
     EXPECT_EQ (listener.menuChoices[0].second, presetMenuPaste);
@@ -443,9 +428,8 @@ TEST_F (PresetViewTest, MenuChoiceGoesToTheListenersWithTheRightClickedRow)
 
     // The choice of a menu whose list has gone reaches nobody.
     rightClick (3);
-    auto late = pendingChoice;
     view.reset();
-    late (presetMenuExport);
+    chooseInLastMenu (presetMenuExport);
     EXPECT_EQ (listener.menuChoices.size(), 1u);
 }
 
