@@ -2,7 +2,7 @@
 
 #include "app/ScreenLayout.h"
 #include "device/MIDIManager.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
@@ -121,14 +121,13 @@ DisconnectedView::DisconnectedView()
     addAndMakeVisible (*nextButton);
     setButtonPictures (*nextButton, juce::translate ("info"));
     nextButton->addListener (this);
-    if (auto* manager = MIDIManager::midiManager; manager != nullptr && !manager->listeners.contains (this))
-        manager->listeners.add (this);
+    if (auto* manager = MIDIManager::midiManager)
+        deviceRegistration = manager->listeners.join (*this);
 }
 
 DisconnectedView::~DisconnectedView()
 {
-    if (auto* manager = MIDIManager::midiManager)
-        manager->listeners.remove (this);
+    deviceRegistration.reset();
     deleteInfoWindow();
     nextButton->removeListener (this);
 }

@@ -4,6 +4,7 @@
 #include "widgets/NoBordsLookAndFeel.h"
 #include "app/WebLinks.h"
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -83,6 +84,9 @@ public:
 
 private:
     void deleteInfoWindow();
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DisconnectedView)
 };

@@ -6,7 +6,10 @@
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
+#include "platform/Settings.h"
+#include "model/SettingsKeys.h"
+#include "app/UpdateKeys.h"
+#include "model/ConstVar.h"
 #include "platform/FileChoosers.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Opener.h"
@@ -131,9 +134,8 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
     checkUpdate.onFinished = [this] (int)
     {
         // Called on the message thread, where the listener list may be changed.
-        auto& listeners = link().listeners;
-        if (!listeners.contains (this))
-            listeners.add (this);
+        if (!deviceRegistration.isActive())
+            deviceRegistration = link().listeners.join (*this);
     };
     connectedView->onUpdate = [this] { onUpdatePressed(); };
     checkUpdate.startThread();
@@ -142,8 +144,7 @@ MainComponent::MainComponent (UpdateRequestSettings updateSettings)
 MainComponent::~MainComponent()
 {
     // No report may reach a half-destroyed controller.
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 
     delete getPresetsThread.get(); // closes without reporting

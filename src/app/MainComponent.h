@@ -25,6 +25,7 @@
 #include "device/FirmwareUpdate.h"
 #include "device/FirmwareUpdateDriver.h"
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 #include "device/ProgressWindows.h"
 #include "device/RequestPreset.h"
 #include "editor/MainView.h"
@@ -146,6 +147,9 @@ private:
 
     Waiting waiting = Waiting::nothing;
     int softStateRequestsSent = 0;
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -2,7 +2,7 @@
 
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 
 namespace
 {
@@ -26,13 +26,12 @@ FirmwareUpdate::FirmwareUpdate (juce::Component* ownerComponent, int timeout)
     : owner (ownerComponent)
     , timeoutMs (timeout)
 {
-    MIDIManager::instance()->listeners.add (this);
+    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
 }
 
 FirmwareUpdate::~FirmwareUpdate()
 {
-    if (MIDIManager::midiManager != nullptr)
-        MIDIManager::midiManager->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 }
 

@@ -28,6 +28,7 @@
 #include "device/FirmwareAnswer.h"
 #include "device/FirmwareHelper.h"
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 
 #include <optional>
 
@@ -87,6 +88,9 @@ private:
     int totalBlocks() const;
 
     int timeoutMs;
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpdate)
 };

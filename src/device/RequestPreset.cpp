@@ -6,7 +6,6 @@
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
 
 #include <cstdio>
 
@@ -43,14 +42,12 @@ int answerByte (const juce::MidiMessage& message, int first, int j)
 RequestPreset::RequestPreset (juce::Component* ownerToReport)
     : owner (ownerToReport)
 {
-    auto& list = MIDIManager::instance()->listeners;
-    if (!list.contains (this))
-        list.add (this);
+    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
 }
 
 RequestPreset::~RequestPreset()
 {
-    MIDIManager::instance()->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
     package.reset();
 }

@@ -21,6 +21,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 #include "device/RequstPresetPerPackage.h"
 #include "model/UserIR.h"
 
@@ -69,6 +70,9 @@ private:
     void abandon();
     void restartTimer();
     void post (int id);
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RequestPreset)
 };

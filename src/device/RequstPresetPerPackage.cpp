@@ -6,7 +6,6 @@
 #include "model/CommandIds.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
-#include "model/SizeDefine.h"
 
 #include <cstdio>
 
@@ -21,14 +20,12 @@ void send (juce::uint32 address, const juce::Array<juce::uint8>& payload, const 
 RequstPresetPerPackage::RequstPresetPerPackage (RequestPreset* ownerToReport)
     : owner (ownerToReport)
 {
-    auto& list = MIDIManager::instance()->listeners;
-    if (!list.contains (this))
-        list.add (this);
+    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
 }
 
 RequstPresetPerPackage::~RequstPresetPerPackage()
 {
-    MIDIManager::instance()->listeners.remove (this);
+    deviceRegistration.reset();
     stopTimer();
 }
 

@@ -20,6 +20,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "device/MIDIListener.h"
+#include "model/ListenerRegistration.h"
 #include "model/PresetRecord.h"
 
 class RequestPreset;
@@ -75,6 +76,9 @@ private:
 
     /** The tail has been judged: this transfer is over. */
     bool finished = false;
+
+    /** The place in the device link's listeners; last, so it goes first. */
+    ListenerRegistration deviceRegistration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RequstPresetPerPackage)
 };

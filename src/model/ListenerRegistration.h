@@ -13,6 +13,10 @@
 //       return lifetime.registration ([this, &l] { list.remove (&l); });
 //   }
 //
+// A listener holds one registration per list: joining again while registered and assigning the new
+// registration over the old one would take the listener out (the old one leaves as it goes), so a
+// listener that comes and goes joins only when `isActive()` is false.
+//
 // Registrations are made, reset and destroyed on the message thread.
 
 #include <juce_core/juce_core.h>

@@ -19,13 +19,6 @@ ChangeSender* senderInStep()
     auto* sender = changeSender();
     return sender != nullptr && sender->inStep() ? sender : nullptr;
 }
-
-void tell (const juce::Array<PresetListener*>& listeners)
-{
-    // A listener may leave the list while it is told: continue below it, clamped to the new size.
-    for (int i = listeners.size() - 1; i >= 0; i = juce::jmin (i - 1, listeners.size() - 1))
-        listeners.getUnchecked (i)->presetValueChanged();
-}
 } // namespace
 
 void PresetModel::valueChanged (PresetParamChangedType type, juce::Array<juce::uint8>& bytes)
@@ -35,13 +28,13 @@ void PresetModel::valueChanged (PresetParamChangedType type, juce::Array<juce::u
     auto* sender = senderInStep();
     if (sender == nullptr)
         return;
-    tell (listeners);
+    tellPresetListeners (listeners);
     sender->sendPatchChange (*this, type, bytes);
 }
 
 void ControllAndEXPParam::valueChanged (ControllAndEXPParamType type)
 {
-    tell (listeners);
+    tellPresetListeners (listeners);
     if (auto* sender = senderInStep())
         sender->sendCtrlExpChange (*this, type);
 }

@@ -11,6 +11,7 @@
 #include "platform/Opener.h"
 #include "support/Golden.h"
 #include "model/SizeDefine.h"
+#include "widgets/Pictures.h"
 
 #include <gtest/gtest.h>
 
