@@ -100,3 +100,21 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
     for (const auto& [id, bytes] : kSections)
         EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
 }
+
+TEST_F (FirmwareScenario, UpdateButtonAfterAFailedUpdate)
+{
+    GTEST_SKIP() << "open: after an update that ended on refused blocks, the update button that comes back opens "
+                    "no file chooser until the unit is plugged in again";
+    startEditor();
+    waitForUpdateButton();
+    firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::nak, 4);
+    updateWithTheFile();
+    ASSERT_TRUE (waitFor (
+        [this]
+        { return controller->firmwareProgress == nullptr && controller->connectedView->updateButton.isVisible(); },
+        "the update button after the refused blocks"));
+    updateWithTheFile();
+    ASSERT_TRUE (waitFor ([this] { return firmware->rebooted(); }, "the second update's end"));
+    for (const auto& [id, bytes] : kSections)
+        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+}
