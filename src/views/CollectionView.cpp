@@ -41,8 +41,8 @@ juce::String captionOf (const PresetEffect& slot, int module)
 CollectionCell::CollectionCell (const juce::String& module)
     : juce::Button (module)
     , moduleName (module)
-    , moduleSwitch (std::make_unique<ZKSwitch> ("Switch/" + module + "_switch_on.png",
-                                                "Switch/" + module + "_switch_off.png"))
+    , moduleSwitch (
+          std::make_unique<ZKSwitch> ("Switch/" + module + "_switch_on.png", "Switch/" + module + "_switch_off.png"))
 {
     moduleSwitch->setName (module);
     addAndMakeVisible (*moduleSwitch);

@@ -31,7 +31,8 @@ void ScrollView::setUpdate (const AlgorithmModel* effect)
 void ScrollView::updateSelected (MODULETYPE module)
 {
     auto& strip = *collectionView;
-    const auto target = juce::isPositiveAndBelow ((int)module, kNumModules) ? strip.moduleNames[module] : juce::String();
+    const auto target =
+        juce::isPositiveAndBelow ((int)module, kNumModules) ? strip.moduleNames[module] : juce::String();
     for (auto* tile : strip.cells)
     {
         tile->selected = tile->moduleName == target;

@@ -28,8 +28,8 @@ ToolbarComp::DemoToolbarItemFactory::CustomToolbarComboBox::CustomToolbarComboBo
 }
 
 bool ToolbarComp::DemoToolbarItemFactory::CustomToolbarComboBox::getToolbarItemSizes (int, bool isVertical,
-                                                                                      int& preferredSize,
-                                                                                      int& minSize, int& maxSize)
+                                                                                      int& preferredSize, int& minSize,
+                                                                                      int& maxSize)
 {
     if (isVertical)
         return false;

@@ -13,7 +13,7 @@
 //
 // An item's id is its module + 1, its label the module name, its picture "Background/<module>.png"
 // (none when the file is missing). Items can only be reordered: one dragged off the strip stays on
-// it. The editor is its own drag container, so a drag starts wherever it is shown.
+// it.
 //
 // ChainOrderCallback is the completion the editor screen installs: OK stores the order in the
 // current patch, sends it (commands::sendChainOrder) and lays the module tiles out by it; Cancel lays
@@ -37,7 +37,7 @@ public:
     void itemDragExit (const SourceDetails&) override {}
 };
 
-class ToolbarComp : public juce::Component, public juce::DragAndDropContainer, private juce::Button::Listener
+class ToolbarComp : public juce::Component, private juce::Button::Listener
 {
 public:
     /** The strip has no items until the first updateCellsOrder. */

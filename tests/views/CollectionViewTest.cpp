@@ -11,6 +11,12 @@ using namespace tiles_test;
 
 namespace
 {
+/** A tile's y, width and height. */
+struct TileSize
+{
+    int y, width, height;
+};
+
 struct PlacementCase
 {
     const char* what;
@@ -18,25 +24,23 @@ struct PlacementCase
     juce::Array<juce::uint8> order;
     /** The x of each module's tile, MODULETYPE order. */
     std::array<int, kNumModules> x;
-    int y, width, height;
+    TileSize size;
 };
 
 const std::array<int, kNumModules> standardAt1{20, 103, 186, 269, 352, 435, 518, 601, 684};
+const TileSize at1{3, 63, 103}, at125{3, 78, 128}, at16{4, 100, 164};
 
 const PlacementCase placements[] = {
-    {"0..8 at 1.0", 1.0f, bytes ({0, 1, 2, 3, 4, 5, 6, 7, 8}), standardAt1, 3, 63, 103},
-    {"AMP first at 1.0", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 8}), {103, 186, 20, 269, 352, 435, 518, 601, 684}, 3, 63,
-     103},
-    {"reversed at 1.6", 1.6f, bytes ({8, 7, 6, 5, 4, 3, 2, 1, 0}), {1088, 956, 824, 692, 560, 428, 296, 164, 32}, 4, 100,
-     164},
-    {"0..8 at 1.25 (each number truncated)", 1.25f, bytes ({0, 1, 2, 3, 4, 5, 6, 7, 8}),
-     {25, 128, 231, 334, 437, 540, 643, 746, 849}, 3, 78, 128},
+    {"0..8 at 1.0", 1.0f, bytes ({0, 1, 2, 3, 4, 5, 6, 7, 8}), standardAt1, at1},
+    {"AMP first at 1.0", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 8}), {103, 186, 20, 269, 352, 435, 518, 601, 684}, at1},
+    {"reversed at 1.6", 1.6f, bytes ({8, 7, 6, 5, 4, 3, 2, 1, 0}), {1088, 956, 824, 692, 560, 428, 296, 164, 32}, at16},
+    {"at 1.25", 1.25f, bytes ({0, 1, 2, 3, 4, 5, 6, 7, 8}), {25, 128, 231, 334, 437, 540, 643, 746, 849}, at125},
     // Not a permutation of 0..8: every tile keeps one place, in the order 0..8.
-    {"a position twice", 1.0f, bytes ({0, 0, 1, 2, 3, 4, 5, 6, 7}), standardAt1, 3, 63, 103},
-    {"a position past 8", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 9}), standardAt1, 3, 63, 103},
-    {"eight entries", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7}), standardAt1, 3, 63, 103},
-    {"ten entries", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 8, 9}), standardAt1, 3, 63, 103},
-    {"none", 1.0f, {}, standardAt1, 3, 63, 103},
+    {"a position twice", 1.0f, bytes ({0, 0, 1, 2, 3, 4, 5, 6, 7}), standardAt1, at1},
+    {"a position past 8", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 9}), standardAt1, at1},
+    {"eight entries", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7}), standardAt1, at1},
+    {"ten entries", 1.0f, bytes ({1, 2, 0, 3, 4, 5, 6, 7, 8, 9}), standardAt1, at1},
+    {"none", 1.0f, {}, standardAt1, at1},
 };
 
 class CollectionViewTest : public pages_test::PagesTest
@@ -60,7 +64,8 @@ TEST_F (CollectionViewTest, TilesLieInChainOrderAtTheScale)
         ConstVar::getInstance()->scale = c.scale;
         strip.updateCellsOrder (c.order);
         for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ (tile (m).getBounds(), juce::Rectangle<int> (c.x[(size_t)m], c.y, c.width, c.height))
+            EXPECT_EQ (tile (m).getBounds(),
+                       juce::Rectangle<int> (c.x[(size_t)m], c.size.y, c.size.width, c.size.height))
                 << kModuleNames[m];
     }
 }
@@ -93,7 +98,9 @@ TEST_F (CollectionViewTest, ShowsAPatchWithoutSendingOrTelling)
     {
         EXPECT_EQ (tile (m).moduleSwitch->getToggleState(), m % 2 == 0) << kModuleNames[m];
         if (m != MODULE_CAB)
+        {
             EXPECT_EQ (tile (m).caption, current.effects[m]->effectName) << kModuleNames[m];
+        }
     }
     EXPECT_EQ (tile (MODULE_AMP).getX(), 20);
     EXPECT_EQ (tile (MODULE_FX1).getX(), 103);
@@ -270,7 +277,9 @@ TEST_F (CollectionViewTest, ADisabledTileIsFaintAndUnframed)
         // The frame's top edge lies along y 24, half a pixel either side; the picture starts at y 25.
         EXPECT_EQ (image.getPixelAt (31, 24).getAlpha() > 0, c.framed);
         if (c.framed)
+        {
             EXPECT_GT (image.getPixelAt (31, 24).getGreen(), image.getPixelAt (31, 24).getBlue()) << "gold";
+        }
         const auto middle = image.getPixelAt (31, 55);
         EXPECT_NEAR (middle.getAlpha(), c.pictureAlpha, 2);
         EXPECT_EQ (middle.getGreen(), 0) << "red";

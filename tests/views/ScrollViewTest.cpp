@@ -64,7 +64,8 @@ TEST_F (ScrollViewTest, OnlyTheNamedModulesTileIsSelected)
         int module;
         int selected; // -1: none
     };
-    const Case cases[] = {{MODULE_CAB, MODULE_CAB}, {MODULE_FX1, MODULE_FX1}, {MODULE_RVB, MODULE_RVB}, {9, -1}, {-1, -1}};
+    const Case cases[] = {
+        {MODULE_CAB, MODULE_CAB}, {MODULE_FX1, MODULE_FX1}, {MODULE_RVB, MODULE_RVB}, {9, -1}, {-1, -1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.module);

@@ -24,9 +24,12 @@ const char* nameOf (Scene scene)
 {
     switch (scene)
     {
-        case Scene::strip: return "strip";
-        case Scene::stripDisabled: return "strip_disabled";
-        case Scene::chainEditor: return "chain_editor";
+        case Scene::strip:
+            return "strip";
+        case Scene::stripDisabled:
+            return "strip_disabled";
+        case Scene::chainEditor:
+            return "chain_editor";
     }
     return "";
 }
@@ -51,6 +54,7 @@ TEST_P (TilesRender, AsTheEditorScreenShowsThem)
 {
     const auto [scene, language, scale] = GetParam();
     looktest::ScopedLanguage translation (language);
+    looktest::ScopedDefaultLook look;
     ConstVar::getInstance()->scale = scale;
 
     auto& current = patch();
@@ -81,18 +85,20 @@ TEST_P (TilesRender, AsTheEditorScreenShowsThem)
     const auto name = juce::String ("tiles/") + nameOf (scene) + "_" + looktest::languageTag (language);
     writeImage (image, name + "_" + juce::String (scale, 1));
     if (scale == 1.0f)
+    {
         EXPECT_TRUE (testing_support::matchesGolden (image, name));
+    }
     EXPECT_TRUE (sent().empty()) << "showing sends nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P (Screens, TilesRender,
-                          ::testing::Combine (::testing::Values (Scene::strip, Scene::stripDisabled, Scene::chainEditor),
-                                              ::testing::Values (looktest::Language::english,
-                                                                 looktest::Language::chinese),
-                                              ::testing::Values (1.0f, 1.6f)),
-                          [] (const auto& param)
-                          {
-                              return std::string (nameOf (std::get<0> (param.param))) + "_" +
-                                     looktest::languageTag (std::get<1> (param.param)).toStdString() + "_" +
-                                     (std::get<2> (param.param) == 1.0f ? "10" : "16");
-                          });
+INSTANTIATE_TEST_SUITE_P (
+    Screens, TilesRender,
+    ::testing::Combine (::testing::Values (Scene::strip, Scene::stripDisabled, Scene::chainEditor),
+                        ::testing::Values (looktest::Language::english, looktest::Language::chinese),
+                        ::testing::Values (1.0f, 1.6f)),
+    [] (const auto& param)
+    {
+        return std::string (nameOf (std::get<0> (param.param))) + "_" +
+               looktest::languageTag (std::get<1> (param.param)).toStdString() + "_" +
+               (std::get<2> (param.param) == 1.0f ? "10" : "16");
+    });

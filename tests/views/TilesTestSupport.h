@@ -79,15 +79,7 @@ public:
         ++closings;
     }
 
-    void paint (juce::Graphics& g) override
-    {
-        const float s = ConstVar::getInstance()->scale;
-        drawPictureStretched (g, "Background/background.png", getLocalBounds());
-        g.setColour (lookColours::gold);
-        g.setFont (scaledFont (12.0f));
-        g.drawText (juce::translate ("manageSignalChain"), (int)(240 * s), (int)(246 * s), (int)(132 * s),
-                    (int)(28 * s), juce::Justification::left, true);
-    }
+    void paint (juce::Graphics& g) override { drawPictureStretched (g, "Background/background.png", getLocalBounds()); }
     void resized() override
     {
         const float s = ConstVar::getInstance()->scale;

@@ -115,20 +115,6 @@ TEST_F (ToolbarCompTest, DraggingReordersAndNeverLosesAnItem)
     EXPECT_TRUE (sent().empty()) << "nothing is sent while dragging";
 }
 
-TEST_F (ToolbarCompTest, EveryItemCanStartADrag)
-{
-    // The framework starts a drag only inside a drag container; the editor is its own.
-    screen.openChainEditor();
-    for (int i = 0; i < items().getNumItems(); ++i)
-    {
-        auto* item = items().getItemComponent (i);
-        ASSERT_GT (item->getNumChildComponents(), 0);
-        auto* grip = item->getChildComponent (item->getNumChildComponents() - 1);
-        EXPECT_EQ (juce::DragAndDropContainer::findParentDragContainerFor (grip),
-                   static_cast<juce::DragAndDropContainer*> (&editor()));
-    }
-}
-
 TEST_F (ToolbarCompTest, OkAndCancelReportTheOrderOrTheItems)
 {
     struct Case
@@ -142,8 +128,8 @@ TEST_F (ToolbarCompTest, OkAndCancelReportTheOrderOrTheItems)
     const Case cases[] = {
         {"OK untouched", [] (ToolbarComp&) {}, true, ints ({0, 1, 2, 3, 4, 5, 6, 7, 8}), false},
         {"Cancel untouched", [] (ToolbarComp&) {}, false, ints ({1, 2, 3, 4, 5, 6, 7, 8, 9}), true},
-        {"OK, AMP first", [] (ToolbarComp& e) { dragItem (e.toolbar, 3, 0); }, true,
-         ints ({1, 2, 0, 3, 4, 5, 6, 7, 8}), false},
+        {"OK, AMP first", [] (ToolbarComp& e) { dragItem (e.toolbar, 3, 0); }, true, ints ({1, 2, 0, 3, 4, 5, 6, 7, 8}),
+         false},
         {"Cancel, AMP first", [] (ToolbarComp& e) { dragItem (e.toolbar, 3, 0); }, false,
          ints ({3, 1, 2, 4, 5, 6, 7, 8, 9}), true},
         {"OK with CAB missing acts as Cancel", [] (ToolbarComp& e) { e.toolbar.removeToolbarItem (4); }, true,
@@ -184,8 +170,8 @@ TEST_F (ToolbarCompTest, OkAppliesAmpFirstToThePatchTheUnitAndTheTiles)
     pages_test::click (editor().okButton);
 
     EXPECT_EQ (sent(), std::vector<Bytes>{chainOrderFrame ({0x01, 0x02, 0x00, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08})});
-    EXPECT_EQ (sent().front(), (Bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, 0x12, 0x00, 0x02, 0x06, 0x0D,
-                                      0x01, 0x02, 0x00, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xF7}));
+    EXPECT_EQ (sent().front(), (Bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, 0x12, 0x00, 0x02, 0x06,
+                                      0x0D, 0x01, 0x02, 0x00, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xF7}));
     EXPECT_EQ (patchChain(), ints ({1, 2, 0, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ (tileX (MODULE_AMP), 20);
     EXPECT_EQ (tileX (MODULE_FX1), 103);
@@ -207,7 +193,9 @@ TEST_F (ToolbarCompTest, CancelReadsTheUnitsOrderAndShowsThePatchs)
     EXPECT_EQ (sent(), std::vector<Bytes>{chainOrderRead});
     EXPECT_EQ (patchChain(), ints ({0, 1, 2, 3, 4, 5, 6, 8, 7}));
     for (int m = 0; m < kNumModules; ++m)
-        EXPECT_EQ (tileX (m), standardTiles[(size_t)(m == MODULE_DLY ? MODULE_RVB : m == MODULE_RVB ? MODULE_DLY : m)])
+        EXPECT_EQ (tileX (m), standardTiles[(size_t)(m == MODULE_DLY   ? MODULE_RVB
+                                                     : m == MODULE_RVB ? MODULE_DLY
+                                                                       : m)])
             << kModuleNames[m];
     EXPECT_FALSE (screen.signalChainShown);
 }
@@ -241,8 +229,8 @@ TEST_F (ToolbarCompTest, TheEditorOpensAgainWithThePatchsOrder)
 
 TEST_F (ToolbarCompTest, OrdersThatAreNoPermutationShowTheOrder0To8AndSendNothing)
 {
-    const std::vector<int> unitOrders[] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 3, 4, 5, 6, 7, 9},
-                                           {8, 8, 7, 6, 5, 4, 3, 2, 1}};
+    const std::vector<int> unitOrders[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 3, 4, 5, 6, 7, 9}, {8, 8, 7, 6, 5, 4, 3, 2, 1}};
     screen.openChainEditor();
     for (const auto& order : unitOrders)
     {
@@ -267,8 +255,8 @@ TEST_F (ToolbarCompTest, OrdersThatAreNoPermutationShowTheOrder0To8AndSendNothin
 
 TEST_F (ToolbarCompTest, TheCompletionTakesAnOrderThatIsNoPermutationAsCancel)
 {
-    const juce::Array<int> lists[] = {ints ({0, 0, 1, 2, 3, 4, 5, 6, 7}), ints ({1, 2, 0}),
-                                      ints ({1, 2, 0, 3, 4, 5, 6, 7, 9}), {}};
+    const juce::Array<int> lists[] = {
+        ints ({0, 0, 1, 2, 3, 4, 5, 6, 7}), ints ({1, 2, 0}), ints ({1, 2, 0, 3, 4, 5, 6, 7, 9}), {}};
     unit.setSilent (true);
     for (const auto& list : lists)
     {
