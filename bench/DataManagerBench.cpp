@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/DataManager.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "platform/DataFolder.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The patch library: building it from the shipped "preset.xml", selecting patches, and the resident
 // memory after many selections (replaced edit buffers must be freed, so it must not grow).
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the IR conversion as a WAV file; whatever it accepts must come out as a
-// WAV file in the unit's format.
+// WAV file in the unit's format. The IR loader's samples of the same bytes are whole 24-bit samples,
+// at most 1024 of them.
 #include "views/IRWavConversion.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -9,6 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     juce::MemoryInputStream source (data, size, false);
+    const auto samples = irSamplesOf (source);
+    if (samples.getSize() % 3 != 0 || samples.getSize() > 3 * (size_t)kIRMaxSamples)
+        __builtin_trap();
+
     juce::MemoryBlock converted;
     if (!startRecordingWithOutput (source, converted))
         return 0;

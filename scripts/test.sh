@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the normal build, then the whole
-# suite again under AddressSanitizer + UndefinedBehaviorSanitizer, the device-link tests under
-# ThreadSanitizer, and every fuzz target over its seed corpus.
+# suite again under AddressSanitizer + UndefinedBehaviorSanitizer, the device-link and IR-load tests
+# under ThreadSanitizer, and every fuzz target over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -52,11 +52,11 @@ run_whole_and_shuffled build-asan
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 if [[ -d tests/device ]]; then
-  echo "== device-link tests under ThreadSanitizer"
+  echo "== device-link and IR-load tests under ThreadSanitizer"
   configure build-tsan -DORVANE_SANITIZE=thread -DORVANE_BENCH=OFF
-  cmake --build build-tsan -j "$jobs" --target tests_device
+  cmake --build build-tsan -j "$jobs" --target tests_device tests_irload
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/support/tsan.supp \
-    ctest --test-dir build-tsan -j "$jobs" -L device --output-on-failure --timeout 600
+    ctest --test-dir build-tsan -j "$jobs" -L '^(device|irload)$' --output-on-failure --timeout 600
 fi
 
 if compgen -G "fuzz/*.cpp" >/dev/null; then

@@ -4,6 +4,7 @@
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
 #include "model/UserIR.h"
+#include "sim/FaultPlan.h"
 
 #include <mutex>
 
@@ -57,17 +58,12 @@ struct SimDownload::State
     /** Takes one use of the first fault that matches. */
     std::optional<DownloadFault::Kind> takeFault (DownloadFault::Target target, int item, int packet = 0)
     {
-        for (auto it = faults.begin(); it != faults.end(); ++it)
-        {
-            if (it->target != target || it->item != item ||
-                (target == DownloadFault::Target::data && it->packet != packet))
-                continue;
-            const auto kind = it->kind;
-            if (--it->times <= 0)
-                faults.erase (it);
-            return kind;
-        }
-        return std::nullopt;
+        const auto fault = sim::takeFault (faults,
+                                           [=] (const DownloadFault& f) {
+                                               return f.target == target && f.item == item &&
+                                                      (target != DownloadFault::Target::data || f.packet == packet);
+                                           });
+        return fault ? std::optional<DownloadFault::Kind> (fault->kind) : std::nullopt;
     }
 
     /** Sends a frame through the fault plan (lock held). */

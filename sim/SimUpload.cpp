@@ -2,6 +2,7 @@
 
 #include "device/ChunkedTransfer.h"
 #include "model/PresetManager.h"
+#include "sim/FaultPlan.h"
 
 #include <map>
 #include <mutex>
@@ -32,16 +33,10 @@ struct SimUpload::State
     /** Takes one use of the first fault for this packet: refuse, ignore, or none. */
     std::optional<bool> takeFault (Packet packet, int number)
     {
-        for (auto it = faults.begin(); it != faults.end(); ++it)
-        {
-            if (it->packet != packet || (packet == Packet::data && it->dataPacket >= 0 && it->dataPacket != number))
-                continue;
-            const bool refuse = it->refuse;
-            if (--it->times <= 0)
-                faults.erase (it);
-            return refuse;
-        }
-        return std::nullopt;
+        const auto fault = sim::takeFault (
+            faults, [packet, number] (const Fault& f)
+            { return f.packet == packet && (packet != Packet::data || f.dataPacket < 0 || f.dataPacket == number); });
+        return fault ? std::optional<bool> (fault->refuse) : std::nullopt;
     }
 
     bool handle (SimulatedUnit& unit, const juce::MidiMessage& message)

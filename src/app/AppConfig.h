@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SizeDefine.h"
+#include "app/UpdateKeys.h"
 
 /** Settings access for the update check and the release table; the same file and lock as
     getApplicationProperties(). */

@@ -6,7 +6,9 @@
 #include "model/DataManager.h"
 #include "model/DescriptionModel.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
+#include "platform/Settings.h"
+#include "model/SettingsKeys.h"
+#include "model/ConstVar.h"
 #include "platform/FileChoosers.h"
 
 #include <cmath>

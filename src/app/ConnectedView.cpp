@@ -2,7 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "app/ScreenLayout.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "widgets/Pictures.h"
 
 ConnectedView::ConnectedView()

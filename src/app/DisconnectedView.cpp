@@ -2,7 +2,7 @@
 
 #include "app/ScreenLayout.h"
 #include "device/MIDIManager.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 

@@ -1,6 +1,6 @@
 #include "app/ScreenLayout.h"
 
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 
 float storeScaleFromWidth (int width)
 {

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/WebLinks.h"
+#include "model/ConstVar.h"
 #include "model/DataFileAttributes.h"
 
 #include <limits>

@@ -122,7 +122,7 @@ void ExpPedalPage::moduleChosen (int r, int id)
     const int item = itemOf (r);
     if (id == offModuleId)
     {
-        // The unit keeps the effect of a switched-off target; only the module and parameter go.
+        // Switching a target off keeps its stored effect; module and parameter become 0.
         ctrlexp::edits::setExpTarget (b, item, 0, b.expItems[item].effectIndex, 0);
     }
     else

@@ -1,6 +1,6 @@
 #include "device/FirmwareAnswer.h"
 
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
 
 namespace
 {

@@ -1,7 +1,6 @@
 #include "device/FirmwareHelper.h"
 
 #include "device/MIDIHelper.h"
-#include "model/SizeDefine.h"
 
 #include <cstring>
 #include <vector>

@@ -36,6 +36,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
+
+/** System-exclusive bodies (between F0 and F7) of the device query and the unit's ACK and NAK. */
+inline const std::vector<juce::uint8> MSG_DeviceQuery = {0x7E, 0x48, 0x01};
+inline const std::vector<juce::uint8> MSG_ACK = {0x7E, 0x48, 0x03, 0x7F};
+inline const std::vector<juce::uint8> MSG_NAK = {0x7E, 0x48, 0x03, 0x7E};
 
 /** The four sections in the order they are sent; index i of every per-section array. */
 static constexpr int kFirmwareSectionIds[4] = {0, 1, 2, 16};

@@ -2,7 +2,7 @@
 
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "device/MIDIHelper.h"
 
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
+#include "model/Enums.h"
 
 #include <cstdio>
 

@@ -6,7 +6,6 @@
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
 
 #include <cstdio>
 

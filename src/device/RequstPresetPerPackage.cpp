@@ -6,7 +6,6 @@
 #include "model/CommandIds.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
-#include "model/SizeDefine.h"
 
 #include <cstdio>
 

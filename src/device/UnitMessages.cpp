@@ -3,7 +3,7 @@
 #include "model/DataManager.h"
 #include "model/EffectSlots.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "model/UserIR.h"
 
 #include "device/ModelFields.h"

@@ -4,7 +4,6 @@
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
 #include "model/PresetManager.h"
-#include "model/SizeDefine.h"
 #include "platform/MessageBoxes.h"
 
 UpdateAllPreset::UpdateAllPreset (juce::Component* ownerToTell)

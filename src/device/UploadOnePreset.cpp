@@ -3,7 +3,6 @@
 #include "device/ChunkedTransfer.h"
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
-#include "model/SizeDefine.h"
 
 #include <cstdio>
 

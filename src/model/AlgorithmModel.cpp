@@ -2,7 +2,8 @@
 
 #include "model/DataAttributes.h"
 #include "model/DataFileAttributes.h"
-#include "model/SizeDefine.h"
+#include "model/ParamId.h"
+#include "model/ConstVar.h"
 
 #include <limits>
 

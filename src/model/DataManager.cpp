@@ -2,7 +2,7 @@
 
 #include "model/DataAttributes.h"
 #include "model/Language.h"
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
 #include "model/UserIR.h"
 #include "platform/MessageBoxes.h"
 

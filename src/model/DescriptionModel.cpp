@@ -2,7 +2,8 @@
 
 #include "model/DataAttributes.h"
 #include "model/DataFileAttributes.h"
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
+#include "model/ParamId.h"
 
 using namespace data_attributes;
 using dataFile::readText;

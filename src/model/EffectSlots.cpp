@@ -1,6 +1,6 @@
 #include "model/EffectSlots.h"
 
-#include "model/SizeDefine.h"
+#include "model/ParamId.h"
 
 std::optional<double> defaultValueOf (const AlgorithmModel& entry, const juce::String& name)
 {

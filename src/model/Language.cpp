@@ -1,6 +1,8 @@
 #include "model/Language.h"
 
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
+#include "model/SettingsKeys.h"
 #include "platform/PreferredLanguage.h"
 
 namespace language

@@ -1,7 +1,7 @@
 #include "model/PresetEffect.h"
 
 #include "model/DataFileAttributes.h"
-#include "model/SizeDefine.h"
+#include "model/ParamId.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "model/PresetManager.h"
 
 #include "model/DataFileAttributes.h"
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
 
 #include <mutex>
 

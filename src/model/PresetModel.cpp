@@ -1,7 +1,7 @@
 #include "model/PresetModel.h"
 
 #include "model/DataFileAttributes.h"
-#include "model/SizeDefine.h"
+#include "model/ParamId.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,7 +4,6 @@
 #include "model/EffectSlots.h"
 #include "model/PresetManager.h"
 #include "model/PresetModel.h"
-#include "model/SizeDefine.h"
 
 #include <cmath>
 #include <cstdio>

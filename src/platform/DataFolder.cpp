@@ -39,3 +39,8 @@ juce::String setDataFolderOverrideForTests (const juce::String& folder)
     return std::exchange (overrideFolder, folder);
 }
 } // namespace platform
+
+juce::String getApplicationUserFilesPath (bool)
+{
+    return platform::dataFolderPath();
+}

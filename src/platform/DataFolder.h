@@ -13,3 +13,7 @@ juce::String dataFolderPath();
     override it replaced. Tests only. */
 juce::String setDataFolderOverrideForTests (const juce::String& folder);
 } // namespace platform
+
+/** The data folder, ending with "/" (platform::dataFolderPath). The flag does not influence the
+    result. */
+juce::String getApplicationUserFilesPath (bool unused = false);

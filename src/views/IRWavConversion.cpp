@@ -27,7 +27,10 @@ constexpr juce::uint32 kMaxFormatSizeUsed = 40;
 struct WavLayout
 {
     juce::MemoryBlock format; // the start of the "fmt " chunk, as the reader needs it
+    int formatTag = 0;
     int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
     int frameBytes = 0;
     juce::int64 dataStart = 0;
     juce::int64 dataSize = 0;
@@ -55,7 +58,7 @@ bool readFormat (juce::InputStream& in, juce::uint32 size, WavLayout& layout)
         return false;
 
     juce::MemoryInputStream fields (layout.format, false);
-    fields.skipNextBytes (2); // format tag: the reader decides
+    const int tag = (juce::uint16)fields.readShort(); // the reader decides what it decodes
     const int channels = (juce::uint16)fields.readShort();
     const int rate = fields.readInt();
     fields.skipNextBytes (6); // byte rate and block align: the reader ignores them
@@ -66,7 +69,10 @@ bool readFormat (juce::InputStream& in, juce::uint32 size, WavLayout& layout)
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
 
+    layout.formatTag = tag;
     layout.sampleRate = rate;
+    layout.channels = channels;
+    layout.bitsPerSample = bits;
     layout.frameBytes = channels * bits / 8;
     return true;
 }
@@ -263,4 +269,48 @@ bool startRecordingWithOutput (const juce::File& source, const juce::File& desti
     juce::TemporaryFile temporary (destination);
     return temporary.getFile().replaceWithData (converted.getData(), converted.getSize()) &&
            temporary.overwriteTargetFileWithTemporary();
+}
+
+namespace
+{
+/** The start of the data chunk as the unit takes it: whole 24-bit samples, at most 1024. */
+juce::MemoryBlock irSampleBytesOf (juce::InputStream& in, const WavLayout& layout)
+{
+    constexpr juce::int64 sampleBytes = kIRBitsPerSample / 8;
+    const auto available = juce::jmin (layout.dataSize, (juce::int64)kIRMaxSamples * sampleBytes);
+    const auto whole = (size_t)(available - available % sampleBytes);
+    juce::MemoryBlock bytes;
+    if (whole == 0 || !in.setPosition (layout.dataStart) || in.readIntoMemoryBlock (bytes, (ssize_t)whole) != whole)
+        return {};
+    return bytes;
+}
+
+/** Plain integer PCM at the unit's rate, depth and channel count: its bytes are the unit's samples. */
+bool isInIRFormat (const WavLayout& layout)
+{
+    constexpr int pcmTag = 1;
+    return layout.formatTag == pcmTag && layout.sampleRate == kIRSampleRate && layout.channels == 1 &&
+           layout.bitsPerSample == kIRBitsPerSample;
+}
+} // namespace
+
+juce::MemoryBlock irSamplesOf (juce::InputStream& source)
+{
+    if (const auto layout = inspectWav (source); layout && isInIRFormat (*layout))
+        return irSampleBytesOf (source, *layout);
+
+    juce::MemoryBlock converted;
+    if (!startRecordingWithOutput (source, converted))
+        return {};
+    juce::MemoryInputStream wav (converted, false);
+    const auto layout = inspectWav (wav);
+    return layout ? irSampleBytesOf (wav, *layout) : juce::MemoryBlock();
+}
+
+juce::MemoryBlock irSamplesOf (const juce::File& source)
+{
+    if (!source.existsAsFile())
+        return {};
+    juce::FileInputStream stream (source);
+    return stream.openedOk() ? irSamplesOf (stream) : juce::MemoryBlock();
 }

@@ -9,6 +9,8 @@
 // from 1000 Hz to 1 MHz. Only the first non-empty "data" chunk is used, and only as many of its
 // frames are read as the 1024 output samples depend on, so a long file is not read whole. The result
 // is always a complete WAV file (the framework's writer), held in memory or written over a file.
+// The IR loader takes the samples alone (irSamplesOf): from the file itself when it is already in
+// the unit's format, else from its conversion in memory.
 
 #include <juce_core/juce_core.h>
 
@@ -27,3 +29,13 @@ bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& dest
     file beside it. False when source cannot be converted (destination is not touched) or destination
     cannot be written. */
 bool startRecordingWithOutput (const juce::File& source, const juce::File& destination);
+
+/** The samples the unit takes from a WAV file: at most 1024 of them as 24-bit little-endian bytes,
+    3 each. A file already in the unit's format (plain PCM, 44100 Hz, mono, 24-bit) gives the start
+    of its first non-empty "data" chunk as it stands, found by the same checked walk of its chunks;
+    any other file gives its conversion's. Empty when the file cannot be converted or yields no
+    whole sample. */
+juce::MemoryBlock irSamplesOf (juce::InputStream& source);
+
+/** The same from a file, which is only read. */
+juce::MemoryBlock irSamplesOf (const juce::File& source);

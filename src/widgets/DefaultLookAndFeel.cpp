@@ -1,7 +1,7 @@
 #include "widgets/DefaultLookAndFeel.h"
 
 #include "BinaryData.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 
 const void* embeddedFontData()
 {

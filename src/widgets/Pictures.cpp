@@ -1,6 +1,6 @@
 #include "widgets/Pictures.h"
 
-#include "model/SizeDefine.h"
+#include "platform/DataFolder.h"
 
 void setButtonPictures (juce::ImageButton& button, const juce::String& baseName)
 {
@@ -13,6 +13,21 @@ juce::Image loadPicture (const juce::String& relativePath)
 {
     const juce::File file (getApplicationUserFilesPath() + relativePath);
     return file.existsAsFile() ? juce::ImageCache::getFromFile (file) : juce::Image();
+}
+
+juce::Image getNormalImage (const juce::String& name)
+{
+    return loadPicture ("ButtonImage/" + name + ".png");
+}
+
+juce::Image getHoveringImage (const juce::String& name)
+{
+    return loadPicture ("ButtonImage/" + name + "_hovering.png");
+}
+
+juce::Image getClickImage (const juce::String& name)
+{
+    return loadPicture ("ButtonImage/" + name + "_click.png");
 }
 
 void drawPictureStretched (juce::Graphics& g, const juce::String& relativePath, juce::Rectangle<int> area)

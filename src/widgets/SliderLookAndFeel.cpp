@@ -1,6 +1,6 @@
 #include "widgets/SliderLookAndFeel.h"
 
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/NoBordsLookAndFeel.h"
 #include "widgets/Pictures.h"

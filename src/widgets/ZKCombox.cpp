@@ -1,7 +1,7 @@
 #include "widgets/ZKCombox.h"
 
 #include "model/DataAttributes.h"
-#include "model/SizeDefine.h"
+#include "model/ConstVar.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 

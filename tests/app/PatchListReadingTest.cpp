@@ -4,6 +4,7 @@
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "app/UpdateKeys.h"
 
 #include <cstdlib>
 

@@ -10,6 +10,7 @@
 #include "app/WebLinks.h"
 #include "platform/Opener.h"
 #include "model/SizeDefine.h"
+#include "widgets/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct ScopedQuestionAnswers
 struct ScopedOpener
 {
     platform::RecordingLauncher launcher;
-    platform::ScopedLauncher scoped { launcher };
+    platform::ScopedLauncher scoped{launcher};
     juce::StringArray opened() const { return launcher.targets(); }
 };
 
@@ -419,4 +420,3 @@ INSTANTIATE_TEST_SUITE_P (BothLanguagesAtBothScales, ScreenRenders,
                                                                                         : std::string ("Chinese")) +
                                      (std::get<1> (testInfo.param) == 1.0f ? "_1_0" : "_1_2");
                           });
-

@@ -1,4 +1,6 @@
 #include "model/SizeDefine.h"
+#include "widgets/Pictures.h"
+#include "app/UpdateKeys.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/VersionsManager.h"
+#include "model/ConstVar.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,15 @@
+#include "model/PatchLabels.h"
+
+const juce::Array<juce::String>& patchLabelTable()
+{
+    static const juce::Array<juce::String> table = []
+    {
+        juce::Array<juce::String> texts;
+        for (int i = 0; i < 99; ++i)
+            texts.add ("P" + juce::String (i / 3 + 1).paddedLeft ('0', 2) + "-" + juce::String (i % 3 + 1));
+        for (int i = 1; i <= 10; ++i)
+            texts.add (juce::String (i).paddedLeft ('0', 2));
+        return texts;
+    }();
+    return table;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The IR loader's file field: an editable file name box with a browse button. Browsing goes
+    through the platform's file choosers (platform::fileChoosers) and starts in the folder the
+    last IR file came from. WAV files are offered whatever the case of their extension, since file
+    names are case-sensitive on Linux ("IR.WAV" is a WAV file). */
+class CustomFilenameComponent : public juce::FilenameComponent
+{
+public:
+    /** Named "File", no file chosen, for opening files. */
+    CustomFilenameComponent();
+
+    /** The folder of the settings key "CurrentDir" when it names an existing file or folder, else
+        the user's documents folder. */
+    static juce::File startFolder();
+
+    /** The chooser's patterns: "*.wav" in every mix of upper and lower case. */
+    static juce::String wavPatterns();
+
+    /** Whether a file is one the loader takes: an existing file named ".wav" in any case. */
+    static bool isWavFile (const juce::File& file);
+
+    juce::File getLocationToBrowse() override;
+
+    /** Asks the file choosers for one WAV file; a chosen file becomes the current file (its
+        listeners are told later, on the message thread). The browse button's action. */
+    void browse();
+
+    /** The look makes a new browse button; it browses through the choosers too. */
+    void lookAndFeelChanged() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomFilenameComponent)
+};

@@ -1,0 +1,82 @@
+#include "views/ParameterEdits.h"
+
+#include "device/UserCommands.h"
+#include "model/DataAttributes.h"
+#include "model/SizeDefine.h"
+
+#include <cmath>
+
+namespace parameter_edits
+{
+int refreshIdOf (int index)
+{
+    return index >= 0 && index <= kLastRefreshId - kFirstRefreshId ? kFirstRefreshId + index : 0;
+}
+
+int indexOfRefreshId (int commandId)
+{
+    return commandId >= kFirstRefreshId && commandId <= kLastRefreshId ? commandId - kFirstRefreshId : -1;
+}
+
+int moduleNumberOf (const juce::String& moduleName)
+{
+    for (int m = 0; m < kNumModules; ++m)
+        if (moduleName == kModuleNames[m])
+            return m;
+    return -1;
+}
+
+std::unique_ptr<AlgorithmModel> privateCopyOf (const AlgorithmModel* entry)
+{
+    if (entry == nullptr)
+        return nullptr;
+    auto copy = std::make_unique<AlgorithmModel> (entry->source);
+    if (copy->Name.isEmpty())
+        copy->Name = entry->Name;
+    return copy;
+}
+
+int paramIdOf (const juce::Component& control)
+{
+    return (int)control.getProperties().getWithDefault (IDENT_PARAM_ID, 0);
+}
+
+int unitValueOf (const ZKBaseSlider& control, double displayValue)
+{
+    const double unit = control.controlKind == 3 ? displayValue : control.unitValueOf (displayValue);
+    return juce::jlimit (0, kMaxUnitValue, data_attributes::truncToInt (unit));
+}
+
+double displayValueOf (const ZKBaseSlider& control, float stored)
+{
+    const double d = data_attributes::truncToInt (stored);
+    if (control.DisplayMax == control.Max && control.DisplayMin == control.Min)
+        return d;
+    const double span = control.Max - control.Min;
+    if (span == 0.0 || !std::isfinite (span))
+        return control.DisplayMin;
+    return data_attributes::truncToInt ((control.DisplayMax - control.DisplayMin) * (d - control.Min) / span +
+                                        control.DisplayMin);
+}
+
+PresetParamModel* parameterAt (PresetModel& patch, int module, int index)
+{
+    auto* slot = patch.effects[module];
+    return slot != nullptr ? slot->params[index] : nullptr;
+}
+
+bool editParameter (PresetModel& patch, int module, int code, int index, int value)
+{
+    auto* slot = patch.effects[module];
+    if (slot == nullptr || slot->code != code)
+        return false;
+    auto* param = slot->params[index];
+    const auto stored = (float)juce::jlimit (0, kMaxUnitValue, value);
+    if (param == nullptr || param->value == stored)
+        return false;
+    param->value = stored;
+    patch.modified = true;
+    commands::sendParameter (patch, module, code, index, (int)stored);
+    return true;
+}
+} // namespace parameter_edits

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the three parameter pages (generic, EQ, cabinet) share: the private copy of a catalogue
+// entry, the mapping between a control's display range and the unit's range, and the one user edit
+// of a module parameter.
+//
+// The edit rule: a user's gesture stores a value into parameter `index` of the patch's module slot
+// and sends it (commands::sendParameter, change type 18 + module, five bytes
+// [code >> 7, code & 0x7F, index, value >> 7, value & 0x7F]) only when the slot holds the page's
+// effect, has that parameter, and the value differs from the stored one. A parameter the slot does
+// not hold is neither stored nor sent, so the editor and the unit never disagree about it.
+//
+// Refresh ids: a unit report of parameter i (0..14) of the page's module posts 352 + i to the page.
+
+#include "model/AlgorithmModel.h"
+#include "model/PresetModel.h"
+
+#include <memory>
+
+namespace parameter_edits
+{
+static constexpr int kFirstRefreshId = 352;
+static constexpr int kLastRefreshId = 366;
+/** Values travel in two 7-bit halves. */
+static constexpr int kMaxUnitValue = 0x3FFF;
+
+/** The refresh id of parameter `index`, or 0 for an index that has none. */
+int refreshIdOf (int index);
+/** The parameter index of a refresh id, or -1 for any other id. */
+int indexOfRefreshId (int commandId);
+
+/** The module number (MODULETYPE) of a module name, compared exactly; -1 for any other name. */
+int moduleNumberOf (const juce::String& moduleName);
+
+/** A page's own copy of a catalogue entry, built from the entry's element so that it owns fresh
+    controls placed for the UI scale of this moment. It takes the entry's Name when its own is empty
+    (a user IR slot is named at run time). Null for a null entry. */
+std::unique_ptr<AlgorithmModel> privateCopyOf (const AlgorithmModel* entry);
+
+/** A control's "PARAM_ID" (the 1-based parameter number), 0 when it has none. */
+int paramIdOf (const juce::Component& control);
+
+/** The unit value of a control's display value: a lever selector's item index as it stands, any
+    other control mapped from its display range onto the unit's (an empty display span gives Min),
+    truncated toward zero and held to 0..0x3FFF (a NaN gives 0). */
+int unitValueOf (const ZKBaseSlider& control, double displayValue);
+
+/** The display value of a stored unit value: truncated, then mapped onto the display range when the
+    ranges differ (an empty unit span gives DisplayMin), truncated again. A NaN counts as 0. */
+double displayValueOf (const ZKBaseSlider& control, float stored);
+
+/** The parameter `index` (0-based) of the patch's slot of `module`, or null. */
+PresetParamModel* parameterAt (PresetModel& patch, int module, int index);
+
+/** The user's edit (see the header comment). Returns whether the value was stored and sent. */
+bool editParameter (PresetModel& patch, int module, int code, int index, int value);
+} // namespace parameter_edits
