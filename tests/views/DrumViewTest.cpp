@@ -403,8 +403,11 @@ TEST_F (DrumPanel, UnitReportsAreShownAndNothingGoesBack)
         std::function<void (sim::SimulatedUnit&)> report;
         DrumState after;
     };
-    const auto frame = [] (juce::uint32 address, std::initializer_list<int> payload)
-    { return [=] (sim::SimulatedUnit& unit) { sim::sendReport (unit, address, device_test::payloadOf (payload)); }; };
+    const auto frame = [] (juce::uint32 address, std::initializer_list<int> values)
+    {
+        return [address, payload = device_test::payloadOf (values)] (sim::SimulatedUnit& unit)
+        { sim::sendReport (unit, address, payload); };
+    };
     const auto controller = [] (int number, int value)
     { return [=] (sim::SimulatedUnit& unit) { sim::sendControlChange (unit, 0, number, value); }; };
 
