@@ -69,4 +69,3 @@ static void BM_ConvertTenSecondStereo48k (benchmark::State& state)
     state.counters["peak_rss_kb"] = peakResidentKb();
 }
 BENCHMARK (BM_ConvertTenSecondStereo48k)->Unit (benchmark::kMillisecond);
-

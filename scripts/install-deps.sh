@@ -11,7 +11,7 @@ packages=(
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
   libsoxr-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   fonts-noto-cjk-extra fonttools
   xvfb xauth imagemagick
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test: the normal build, then the whole
-# suite again under AddressSanitizer + UndefinedBehaviorSanitizer, the device-link and IR-load tests
-# under ThreadSanitizer, and every fuzz target over its seed corpus.
+# Sets up the machine, checks the format of every tracked C++ file, builds everything and runs
+# every test: the normal build, then the whole suite again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, the device-link and IR-load tests under ThreadSanitizer, and every
+# fuzz target over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -31,6 +32,9 @@ run_whole_and_shuffled() {
     arguments=(); [[ $seed != - ]] && arguments=(--gtest_shuffle "--gtest_random_seed=$seed")
     "$program" "${arguments[@]}" >"$log" 2>&1 || { echo "FAILED: $program ${arguments[*]}"; tail -n 40 "$log"; exit 1; }'
 }
+
+echo "== format (clang-format 14, .clang-format)"
+bash scripts/check-format.sh
 
 echo "== build"
 configure build

@@ -38,11 +38,6 @@ void sendGlobalTempoFrame (int bpm)
     sendFrame (Param::globalTempo, {MIDIHelper::toDataByte (bpm >> 7), MIDIHelper::toDataByte (bpm)});
 }
 
-int heldTempo (int bpm)
-{
-    return juce::jlimit (kMinTempo, kMaxTempo, bpm);
-}
-
 bool looperSyncOn (const PresetManager& library)
 {
     return library.globalParam.looperSync == 1;
@@ -84,6 +79,11 @@ Bytes userIRNamePayload (int slot, const juce::String& name)
     Bytes payload{MIDIHelper::toDataByte (slot)};
     MIDIHelper::appendNameBytes (payload, name, kNameBytes);
     return payload;
+}
+
+int heldTempo (int bpm)
+{
+    return juce::jlimit (kMinTempo, kMaxTempo, bpm);
 }
 
 int tempoFromText (const juce::String& text)
@@ -170,10 +170,16 @@ void setPatchTempo (PresetManager& library, int bpm)
     const int t = heldTempo (bpm);
     library.currentPreset->tempo = t;
     sendTempoControllers (t);
+    if (looperSyncOn (library))
+        sendGlobalTempoFrame (t);
+    followPatchTempo (library, t);
+}
+
+void followPatchTempo (PresetManager& library, int bpm)
+{
     if (!looperSyncOn (library))
         return;
-    sendGlobalTempoFrame (t);
-    library.globalParam.tempo = t;
+    library.globalParam.tempo = heldTempo (bpm);
     link().listeners.call (&MIDIListener::globalTempo, juce::uint8 (0));
 }
 

@@ -64,6 +64,8 @@ static constexpr int kMaxTempo = 250;
 /** A tempo typed by the user: the leading decimal number (blanks and a sign allowed, none gives 0),
     saturating, held to 40..250. */
 int tempoFromText (const juce::String& text);
+/** A tempo held to 40..250, as it is shown and sent. */
+int heldTempo (int bpm);
 
 //==============================================================================
 // Patches.
@@ -100,6 +102,10 @@ void setPatchTempo (PresetManager& library, int bpm);
 /** The drum panel's tempo: the global tempo takes it; with looper sync 1 the current patch's tempo
     follows, and the device link's listeners hear presetTempoChanged. */
 void setGlobalTempo (PresetManager& library, int bpm);
+/** A patch is shown (selected, or reported by the unit): with looper sync 1 the unit's global tempo
+    follows the patch's, so the global tempo takes it (held to 40..250) and the device link's
+    listeners hear globalTempo. Nothing is sent. */
+void followPatchTempo (PresetManager& library, int bpm);
 
 //==============================================================================
 // The drum machine.

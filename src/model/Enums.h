@@ -21,8 +21,7 @@ enum MODULETYPE : int
 static constexpr int kNumModules = 9;
 
 /** The module names the data files and the catalogue use as keys, indexed by MODULETYPE. */
-static constexpr const char* kModuleNames[kNumModules] = { "FX1", "FX2", "AMP", "NR",  "CAB",
-                                                           "EQ",  "FX3", "DLY", "RVB" };
+static constexpr const char* kModuleNames[kNumModules] = {"FX1", "FX2", "AMP", "NR", "CAB", "EQ", "FX3", "DLY", "RVB"};
 
 /** The bank of a patch. */
 enum PresetsType : int
@@ -67,9 +66,18 @@ enum PresetParamChangedType : int
     CHANGE_CHAIN_ORDER = 27,
 };
 
-constexpr PresetParamChangedType switchChangeOf (int module) { return PresetParamChangedType (CHANGE_SWITCH_FX1 + module); }
-constexpr PresetParamChangedType effectChangeOf (int module) { return PresetParamChangedType (CHANGE_EFFECT_FX1 + module); }
-constexpr PresetParamChangedType paramChangeOf (int module) { return PresetParamChangedType (CHANGE_PARAM_FX1 + module); }
+constexpr PresetParamChangedType switchChangeOf (int module)
+{
+    return PresetParamChangedType (CHANGE_SWITCH_FX1 + module);
+}
+constexpr PresetParamChangedType effectChangeOf (int module)
+{
+    return PresetParamChangedType (CHANGE_EFFECT_FX1 + module);
+}
+constexpr PresetParamChangedType paramChangeOf (int module)
+{
+    return PresetParamChangedType (CHANGE_PARAM_FX1 + module);
+}
 
 /** One field of a patch's CTRL/EXP block. EXP items are numbered 1-8: 1-4 belong to pedal 1,
     5-8 to pedal 2. */

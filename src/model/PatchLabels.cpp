@@ -13,3 +13,15 @@ const juce::Array<juce::String>& patchLabelTable()
     }();
     return table;
 }
+
+juce::String patchLabel (PresetsType bank, int id)
+{
+    if (!juce::isPositiveAndBelow (id, 99))
+        return {};
+    return (bank == PRESETS_FACTORY ? "F" : "P") + patchLabelTable()[id].substring (1);
+}
+
+juce::String patchNumberText (int id)
+{
+    return juce::isPositiveAndBelow (id, 99) ? juce::String (id + 1).paddedLeft ('0', 2) : juce::String();
+}

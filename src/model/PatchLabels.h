@@ -2,6 +2,8 @@
 
 // Patch labels, from one table of 109 texts: "P01-1" ... "P33-3", then "01" ... "10".
 
+#include "model/Enums.h"
+
 #include <juce_core/juce_core.h>
 
 const juce::Array<juce::String>& patchLabelTable();
@@ -22,3 +24,11 @@ inline const juce::Array<juce::String> numStringArr = []
         labels.add (patchLabelTable()[i]);
     return labels;
 }();
+
+/** The label of patch `id` (0-98) of a bank, as the patch list and the header bar show it: "F" for
+    the factory bank, "P" for the user bank, then the bank of three and the place in it ("F03-3" for
+    ID 8, "P10-1" for ID 27). Empty for an ID outside the bank. */
+juce::String patchLabel (PresetsType bank, int id);
+/** The patch number of the patch list, two digits: "01" for ID 0 ... "99" for ID 98. Empty for an ID
+    outside the bank. */
+juce::String patchNumberText (int id);

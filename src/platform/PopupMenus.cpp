@@ -15,24 +15,6 @@ public:
 };
 
 PopupMenus* replacement = nullptr; // message thread only
-
-int findId (const juce::PopupMenu& menu, const juce::String& text)
-{
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.subMenu != nullptr)
-        {
-            if (const int id = findId (*item.subMenu, text); id != 0)
-                return id;
-        }
-        else if (item.text == text)
-        {
-            return item.itemID;
-        }
-    }
-    return 0;
-}
 } // namespace
 
 PopupMenus& popupMenus()
@@ -55,28 +37,24 @@ RecordingPopupMenus::~RecordingPopupMenus()
 void RecordingPopupMenus::show (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
                                 std::function<void (int)> onResult)
 {
-    requests.push_back ({std::move (menu), options, std::move (onResult)});
+    Shown entry;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (!item.isSeparator && item.subMenu == nullptr)
+            entry.items.add (juce::String (item.itemID) + " " + item.text);
+    }
+    entry.menu = std::move (menu);
+    entry.options = options;
+    entry.onResult = std::move (onResult);
+    shown.push_back (std::move (entry));
 }
 
-int RecordingPopupMenus::open() const
+void RecordingPopupMenus::choose (size_t index, int itemId)
 {
-    int count = 0;
-    for (const auto& request : requests)
-        count += request.answered ? 0 : 1;
-    return count;
-}
-
-void RecordingPopupMenus::answer (size_t index, int itemId)
-{
-    auto& request = requests.at (index);
-    jassert (!request.answered);
-    request.answered = true;
-    if (auto callback = std::move (request.onResult))
+    auto callback = std::move (shown.at (index).onResult);
+    shown.at (index).onResult = nullptr;
+    if (callback)
         callback (itemId);
-}
-
-int RecordingPopupMenus::idOf (size_t index, const juce::String& text) const
-{
-    return findId (requests.at (index).menu, text);
 }
 } // namespace platform

@@ -1,18 +1,13 @@
 #pragma once
 
-// Pop-up menus behind a seam, so tests can see what was shown and answer it. A menu never blocks:
-// the chosen item's id (0 when the menu was dismissed) arrives through a callback, later, on the
-// message thread.
+// Popup menus behind a seam, so tests can read a menu's items and choose one. A menu never blocks:
+// its result (the chosen item's id, 0 when it was dismissed) arrives through a callback on the
+// message thread, so no modal loop runs inside a component that may be deleted meanwhile.
 //
-//   platform::popupMenus().show (menu, juce::PopupMenu::Options().withTargetComponent (&button),
-//                                [safe = juce::Component::SafePointer<View> (this)] (int id)
-//                                {
-//                                    if (auto* view = safe.getComponent()) view->chosen (id);
-//                                });
+//   platform::popupMenus().show (menu, options, [safe = SafePointer (this)] (int id) { ... });
 //
 // Tests install a RecordingPopupMenus: nothing is shown while it lives; it keeps every menu and the
-// test chooses an item or dismisses it. (The framework's menus close themselves at once in a
-// process that is not the foreground application, as a headless test process is.)
+// test chooses an item (or dismisses the menu).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,15 +21,16 @@ class PopupMenus
 public:
     virtual ~PopupMenus() = default;
 
-    /** Shows a menu without waiting; onResult gets the chosen item's id, or 0. Message thread. */
+    /** Shows the menu without waiting; onResult gets the chosen item's id, 0 when the menu was
+        dismissed. Call on the message thread. */
     virtual void show (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
                        std::function<void (int)> onResult) = 0;
 };
 
-/** The menus in use: the framework's, or the replacement a test installed. */
+/** The menus in use: the framework's popup menus, or the replacement a test installed. */
 PopupMenus& popupMenus();
 
-/** Holds the menus shown while it is installed; a test answers them. */
+/** Holds the menus shown while it is installed; a test chooses their items. */
 class RecordingPopupMenus : public PopupMenus
 {
 public:
@@ -44,21 +40,20 @@ public:
     void show (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
                std::function<void (int)> onResult) override;
 
-    struct Request
+    struct Shown
     {
+        /** Each item as "<id> <text>", in order (sub-menus and separators left out). */
+        juce::StringArray items;
+        /** The menu itself, sub-menus included, and how it was to be shown. */
         juce::PopupMenu menu;
         juce::PopupMenu::Options options;
         std::function<void (int)> onResult;
-        bool answered = false;
     };
-    std::vector<Request> requests;
+    std::vector<Shown> shown;
 
-    /** The requests not answered yet. */
-    int open() const;
-    /** Answers a request as the user would: an item's id, or 0 to dismiss it. Once only. */
-    void answer (size_t index, int itemId);
-    /** The id of the item with this text in the request's menu or its submenus; 0 when none has. */
-    int idOf (size_t index, const juce::String& text) const;
+    /** Ends the menu with the given index as the user would: choosing item `itemId`, or 0 to
+        dismiss it. A menu ends once; later calls do nothing. */
+    void choose (size_t index, int itemId);
 
 private:
     PopupMenus* previous;

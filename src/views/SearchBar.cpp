@@ -16,6 +16,7 @@ SearchBar::SearchBar (juce::TextEditor::Listener* listener)
 {
     addAndMakeVisible (editor);
     editor.setMultiLine (false);
+    editor.setJustification (juce::Justification::centredLeft);
     editor.setTextToShowWhenEmpty (juce::translate ("Search"), juce::Colours::grey);
     if (owner != nullptr)
         editor.addListener (owner);

@@ -8,12 +8,11 @@
 //   dialog->onLoaded = [] { ... };   // after a successful load, on the message thread
 //
 // Built with no arguments, it sends nothing until "Load" is pressed. Every outcome is a notice
-// with the information icon and the one button "OK": "Load success!", "Wrong Wav file!" (nothing sent), "Device not found!",
-// "Update error!", "Update timeout!"; Cancel in the progress window ends the load without one.
-// After a success the slot's catalogue entry holds the IR's name and checksum, and then onLoaded
-// runs; it may delete this dialog (it runs last, from a copy). After any other ending the dialog
-// stays usable and "Load" starts afresh. Deleting the dialog mid-load ends the load cleanly: the
-// progress window closes, nothing more is sent.
+// with the information icon and the one button "OK": "Load success!", "Wrong Wav file!" (nothing sent), "Device not
+// found!", "Update error!", "Update timeout!"; Cancel in the progress window ends the load without one. After a success
+// the slot's catalogue entry holds the IR's name and checksum, and then onLoaded runs; it may delete this dialog (it
+// runs last, from a copy). After any other ending the dialog stays usable and "Load" starts afresh. Deleting the dialog
+// mid-load ends the load cleanly: the progress window closes, nothing more is sent.
 //
 // Command ids it handles: 229 / 230 from the progress window (the user's Cancel), 240 to 243 from
 // the upload.

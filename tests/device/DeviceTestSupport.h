@@ -1,11 +1,14 @@
 #pragma once
 
 #include "device/MIDIManager.h"
+#include "model/ConstVar.h"
+#include "model/PresetManager.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace device_test
@@ -21,6 +24,18 @@ inline juce::MidiMessage messageOf (const Bytes& bytes)
 {
     std::vector<juce::uint8> raw (bytes.begin(), bytes.end());
     return juce::MidiMessage (raw.data(), (int)raw.size());
+}
+
+/** A frame of the unit's dialogue (command 0x12 data, 0x11 read) under a model's header (0 ZR300,
+    1 ZR30), written out without the frame builder. */
+inline Bytes unitFrame (int model, int command, juce::uint32 address, const Bytes& payload)
+{
+    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, model == 1 ? 0x50 : 0x64, command};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back ((int)(address >> shift) & 0xFF);
+    bytes.insert (bytes.end(), payload.begin(), payload.end());
+    bytes.push_back (0xF7);
+    return bytes;
 }
 
 inline juce::Array<juce::uint8> payloadOf (std::initializer_list<int> values)
@@ -82,6 +97,29 @@ protected:
         ASSERT_TRUE (unit.waitUntilIdle());
         testing_support::pumpFor (5);
         manager->processPendingMessages();
+    }
+
+    /** The link in step with a unit of a model (0 ZR300, 1 ZR30), the library's channel setting 3
+        (control changes 0xB2, program changes 0xC2), no looper sync. */
+    void inStepWith (int model)
+    {
+        tick();
+        manager->synced = true;
+        ConstVar::getInstance()->modelIndex = model;
+        auto& global = PresetManager::instance()->globalParam;
+        global.midiChannel = 3;
+        global.learnedMidiChannel = -1;
+        global.looperSync = 0;
+    }
+
+    /** What reached the unit from a gesture, once the unit and the message thread are done. */
+    std::vector<Bytes> sentBy (const std::function<void()>& gesture)
+    {
+        settle();
+        unit.clearLog();
+        gesture();
+        settle();
+        return sent();
     }
 
     /** Every message that reached the unit so far, as bytes. */

@@ -17,12 +17,7 @@ namespace
 /** The frame the unit must see, written out independently of the frame builder. */
 Bytes frame (int model, juce::uint32 address, const Bytes& payload)
 {
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, model == 1 ? 0x50 : 0x64, 0x12};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
+    return device_test::unitFrame (model, 0x12, address, payload);
 }
 
 // The channel messages go out on the channel of the global settings: 3 by default, status 0xB2.

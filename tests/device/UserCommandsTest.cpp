@@ -13,15 +13,7 @@ using device_test::LinkFixture;
 
 namespace
 {
-Bytes frame (int model, int command, juce::uint32 address, const Bytes& payload)
-{
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, model == 1 ? 0x50 : 0x64, command};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
-}
+using device_test::unitFrame;
 
 /** The name's characters, then zeros up to 16 bytes. */
 Bytes nameBytes (const std::string& name)
@@ -48,29 +40,18 @@ class UserCommands : public LinkFixture, public ::testing::WithParamInterface<in
 protected:
     UserCommands()
     {
-        tick();
-        manager->synced = true;
-        ConstVar::getInstance()->modelIndex = GetParam();
-        auto& global = library.globalParam;
-        global.midiChannel = 3;
-        global.learnedMidiChannel = -1;
-        global.looperSync = 0;
+        inStepWith (GetParam());
         factoryPatch.effects[MODULE_DLY]->code = 300;
         userPatch.effects[MODULE_CAB]->code = 33;
     }
 
     ~UserCommands() override { ConstVar::getInstance()->modelIndex = 0; }
 
-    std::vector<Bytes> sentBy (const std::function<void()>& gesture)
+    Bytes data (juce::uint32 address, const Bytes& payload) const
     {
-        unit.clearLog();
-        gesture();
-        settle();
-        return sent();
+        return unitFrame (GetParam(), 0x12, address, payload);
     }
-
-    Bytes data (juce::uint32 address, const Bytes& payload) const { return frame (GetParam(), 0x12, address, payload); }
-    Bytes read (juce::uint32 address) const { return frame (GetParam(), 0x11, address, {}); }
+    Bytes read (juce::uint32 address) const { return unitFrame (GetParam(), 0x11, address, {}); }
 
     PresetManager& library = *PresetManager::instance();
     PresetModel factoryPatch;

@@ -64,6 +64,26 @@ void deleteSettingsFile()
     settingsStorageOptions().getDefaultFile().deleteFile();
 }
 
+namespace
+{
+/** The framework keeps the last 128 text layouts of each of its four text-drawing calls, keyed by
+    the font's name, size and style but not by its typeface: a layout made before a case installed
+    the embedded font would be drawn again in a later case's render. 128 other texts push them out. */
+void flushTextLayoutCaches()
+{
+    juce::Image image (juce::Image::ARGB, 1, 1, true);
+    juce::Graphics g (image);
+    for (int i = 0; i < 128; ++i)
+    {
+        const auto text = juce::String::charToString ((juce::juce_wchar) (0x2500 + i));
+        g.drawSingleLineText (text, 0, 0);
+        g.drawMultiLineText (text, 0, 0, 1);
+        g.drawText (text, juce::Rectangle<float> (1.0f, 1.0f), juce::Justification::left);
+        g.drawFittedText (text, {0, 0, 1, 1}, juce::Justification::left, 1);
+    }
+}
+} // namespace
+
 void resetProcessState()
 {
     // The connection first: its listeners and timers may reach the others.
@@ -81,6 +101,7 @@ void resetProcessState()
     platform::setDataFolderOverrideForTests ({});
     deleteSettingsFile();
     juce::ImageCache::releaseUnusedImages();
+    flushTextLayoutCaches();
     MIDIManager::dumpTraffic = true;
     chunked::timeoutMs = 5000;
 }

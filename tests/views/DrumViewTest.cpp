@@ -95,6 +95,28 @@ std::string showing (const DrumState& s)
         .toStdString();
 }
 
+/** The id of the item with this text in a menu or its submenus; 0 when none has it. */
+int idOf (const juce::PopupMenu& menu, const juce::String& text)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        const int id = item.subMenu != nullptr ? idOf (*item.subMenu, text) : (item.text == text ? item.itemID : 0);
+        if (id != 0)
+            return id;
+    }
+    return 0;
+}
+
+/** The menus the panel showed that wait for the user. */
+int waiting (const platform::RecordingPopupMenus& menus)
+{
+    int count = 0;
+    for (const auto& menu : menus.shown)
+        count += menu.onResult != nullptr ? 1 : 0;
+    return count;
+}
+
 //==============================================================================
 // The user's gestures.
 
@@ -158,12 +180,12 @@ protected:
         dismisses it for an empty text. */
     void chooseStyle (DrumView& view, const juce::String& name)
     {
-        const auto before = menus->requests.size();
+        const auto before = menus->shown.size();
         click (view.styleButton);
-        ASSERT_EQ (menus->requests.size(), before + 1) << "the click shows the menu";
-        const int id = name.isEmpty() ? 0 : menus->idOf (before, name);
+        ASSERT_EQ (menus->shown.size(), before + 1) << "the click shows the menu";
+        const int id = name.isEmpty() ? 0 : idOf (menus->shown[before].menu, name);
         ASSERT_TRUE (name.isEmpty() || id != 0) << "no item " << name;
-        menus->answer (before, id);
+        menus->choose (before, id);
         testing_support::pumpFor (10);
     }
 
@@ -450,12 +472,12 @@ TEST_F (DrumPanel, StyleMenuHoldsTheHundredStylesInTheirGroups)
 {
     auto view = makeView();
     click (view->styleButton);
-    ASSERT_EQ (menus->requests.size(), 1u);
-    EXPECT_EQ (menus->requests[0].options.getTargetComponent(), &view->styleButton);
+    ASSERT_EQ (menus->shown.size(), 1u);
+    EXPECT_EQ (menus->shown[0].options.getTargetComponent(), &view->styleButton);
 
     juce::StringArray groups;
     int expectedId = 1;
-    for (juce::PopupMenu::MenuItemIterator it (menus->requests[0].menu); it.next();)
+    for (juce::PopupMenu::MenuItemIterator it (menus->shown[0].menu); it.next();)
     {
         groups.add (it.getItem().text);
         ASSERT_NE (it.getItem().subMenu, nullptr);
@@ -482,7 +504,7 @@ TEST_F (DrumPanel, StyleMenuHoldsTheHundredStylesInTheirGroups)
         EXPECT_EQ (DrumView::styleName (style), name);
     EXPECT_EQ (DrumView::styleName (-1), "");
     EXPECT_EQ (DrumView::styleName (100), "");
-    menus->answer (0, 0);
+    menus->choose (0, 0);
 }
 
 TEST_F (DrumPanel, StyleMenuOpensWithoutWaitingForTheChoice)
@@ -491,19 +513,19 @@ TEST_F (DrumPanel, StyleMenuOpensWithoutWaitingForTheChoice)
     clearSent();
     click (view->styleButton);
     // The click has been handled while the menu waits for the user; reports keep arriving.
-    ASSERT_EQ (menus->open(), 1);
+    ASSERT_EQ (waiting (*menus), 1);
     sim::sendControlChange (unit, 0, 60, 12);
     arrive();
     EXPECT_EQ (view->styleButton.getButtonText(), "16-Beat 3");
 
     // A click while it is open shows no second menu; once answered, the next click shows one.
     click (view->styleButton);
-    EXPECT_EQ (menus->requests.size(), 1u);
-    menus->answer (0, 0);
+    EXPECT_EQ (menus->shown.size(), 1u);
+    menus->choose (0, 0);
     EXPECT_EQ (view->styleButton.getButtonText(), "16-Beat 3");
     click (view->styleButton);
-    EXPECT_EQ (menus->open(), 1);
-    menus->answer (1, menus->idOf (1, "Samba"));
+    EXPECT_EQ (waiting (*menus), 1);
+    menus->choose (1, idOf (menus->shown[1].menu, "Samba"));
     EXPECT_EQ (view->styleButton.getButtonText(), "Samba");
     EXPECT_EQ (sentNow(), std::vector<Bytes> ({cc (60, 57)}));
 }
@@ -514,7 +536,7 @@ TEST_F (DrumPanel, AnswerAfterThePanelWentDoesNothing)
     clearSent();
     click (view->styleButton);
     view.reset();
-    menus->answer (0, menus->idOf (0, "Samba"));
+    menus->choose (0, idOf (menus->shown[0].menu, "Samba"));
     EXPECT_EQ (sentNow(), std::vector<Bytes>());
     EXPECT_EQ (library().drum.style, 0);
 }
@@ -624,8 +646,8 @@ TEST_P (DrumPanelRenders, PanelStoppedPlayingAndItsMenu)
     // loop runs again: a headless process is no foreground application, so the framework's menu
     // closes itself at its first look at the mouse.
     click (view->styleButton);
-    ASSERT_EQ (menus->requests.size(), 1u);
-    menus->requests[0].menu.showMenuAsync (menus->requests[0].options, [] (int) {});
+    ASSERT_EQ (menus->shown.size(), 1u);
+    menus->shown[0].menu.showMenuAsync (menus->shown[0].options, [] (int) {});
     ASSERT_NE (openMenu(), nullptr);
     EXPECT_TRUE (testing_support::writeSnapshot (*openMenu(), name ("menu")).existsAsFile());
     for (int i = 0; i < 12; ++i)
@@ -633,7 +655,7 @@ TEST_P (DrumPanelRenders, PanelStoppedPlayingAndItsMenu)
     press (juce::KeyPress::rightKey);
     EXPECT_TRUE (testing_support::writeSnapshot (*openMenu(), name ("submenu")).existsAsFile());
     juce::PopupMenu::dismissAllActiveMenus();
-    menus->answer (0, 0);
+    menus->choose (0, 0);
     testing_support::pumpFor (20);
 }
 

@@ -25,6 +25,11 @@ struct FieldPlace
     juce::Rectangle<int> field;
 };
 
+void PrintTo (const FieldPlace& c, std::ostream* os)
+{
+    *os << c.width << " x " << c.height << " at " << c.scale;
+}
+
 class SearchBarPlaces : public ::testing::TestWithParam<FieldPlace>
 {
 };
@@ -43,6 +48,7 @@ TEST_P (SearchBarPlaces, FieldLeavesTheRightGapAndAnInsetAndTakesTheScaledFont)
     // The text typed at the old scale takes the new font too, not only what is typed next.
     SearchBar typedNow (nullptr);
     typedNow.editor.setText ("Comp", false);
+    typedNow.setSize (c.width, c.height);
     EXPECT_EQ (bar.editor.getTextHeight(), typedNow.editor.getTextHeight());
 }
 

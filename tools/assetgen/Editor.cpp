@@ -63,7 +63,8 @@ void patchListPanel (juce::Graphics& g, Bank bank)
         if (lit)
         {
             g.setColour (palette::gold);
-            g.fillRoundedRectangle (face.getX() + 6.0f, face.getBottom() - 2.0f, face.getWidth() - 12.0f, 2.0f, 1.0f);
+            // Under the face, clear of the tab's two lines of text.
+            g.fillRoundedRectangle (face.getX() + 6.0f, face.getBottom() + 0.25f, face.getWidth() - 12.0f, 1.5f, 0.75f);
         }
     }
     g.setColour (palette::gold.withAlpha (0.25f));

@@ -1,0 +1,81 @@
+#include "views/DescriptionView.h"
+
+#include "model/ConstVar.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/Pictures.h"
+
+namespace
+{
+constexpr float kTextHeight = 12.0f;
+constexpr float kTitleHeight = 13.0f;
+
+float scale()
+{
+    return ConstVar::getInstance()->scale;
+}
+} // namespace
+
+DescriptionView::DescriptionView()
+{
+    descriptionEditor.setMultiLine (true, true);
+    descriptionEditor.setReadOnly (true);
+    descriptionEditor.setCaretVisible (false);
+    descriptionEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00ffffff));
+    descriptionEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00ffffff));
+    descriptionEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00ffffff));
+    descriptionEditor.setFont (scaledFont (kTextHeight));
+    addAndMakeVisible (descriptionEditor);
+
+    if (const auto* first = DescriptionModel::instance()->descriptionAt ("FX1", 0))
+    {
+        title = first->Name;
+        descriptionText = first->description;
+        moduleName = first->moduleName;
+        descriptionEditor.setText (descriptionText, false);
+    }
+}
+
+DescriptionView::~DescriptionView() = default;
+
+void DescriptionView::showDescription (const DescriptionItem* item)
+{
+    if (item == nullptr)
+        return;
+    effectName = item->Name;
+    moduleName = item->moduleName;
+    title = item->Name;
+    descriptionText = item->description;
+    descriptionEditor.setText (descriptionText, true);
+    repaint();
+}
+
+juce::Rectangle<int> DescriptionView::pictureArea() const
+{
+    const int half = getHeight() / 2;
+    return {0, (int)(30.0f * scale()), getWidth(), juce::jmax (0, (int)((float)half - 33.0f * scale()))};
+}
+
+void DescriptionView::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colours::lightgrey);
+    g.setFont (scaledFont (kTitleHeight));
+    g.drawText (title, 0, (int)(10.0f * scale()), getWidth(), (int)(15.0f * scale()), juce::Justification::centred,
+                true);
+
+    const auto picture = loadPicture ("Image/" + moduleName + "/" + effectName + ".png");
+    const auto area = pictureArea();
+    if (picture.isValid() && !area.isEmpty())
+        g.drawImage (picture, area.toFloat(),
+                     juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
+}
+
+void DescriptionView::resized()
+{
+    const auto font = scaledFont (kTextHeight);
+    descriptionEditor.setFont (font);
+    descriptionEditor.applyFontToAllText (font);
+
+    const int h = getHeight();
+    const int half = juce::jmin (h / 2, h);
+    descriptionEditor.setBounds (5, half + 5, juce::jmax (0, getWidth() - 10), juce::jmax (0, h - half - 10));
+}
