@@ -31,6 +31,7 @@ run_whole_and_shuffled() {
     program=$0 seed=$1 log='"$logs"'/$(basename "$0")-$1.log
     arguments=(); [[ $seed != - ]] && arguments=(--gtest_shuffle "--gtest_random_seed=$seed")
     "$program" "${arguments[@]}" >"$log" 2>&1 || { echo "FAILED: $program ${arguments[*]}"; tail -n 40 "$log"; exit 1; }'
+  rm -rf "$logs" # kept when a run failed
 }
 
 echo "== format (clang-format 14, .clang-format)"

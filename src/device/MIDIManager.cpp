@@ -184,6 +184,10 @@ void MIDIManager::timerCallback()
     if (timeCount < kMissedTicksForDisconnect && ++timeCount == kMissedTicksForDisconnect)
     {
         synced = false;
+        // The next unit plugged in may listen on another channel: until it sends on one, its
+        // channel setting counts.
+        if (auto* library = PresetManager::presetManager.load())
+            library->globalParam.learnedMidiChannel = -1;
         listeners.call ([] (MIDIListener& l) { l.deviceDisconnected(); });
     }
 }

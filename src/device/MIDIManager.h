@@ -17,7 +17,8 @@
 //      resets the missed count and tells every listener deviceConnected().
 //   3. Otherwise an output no longer listed clears the stored name (the next scan closes it), an
 //      input no longer listed is closed; the missed count grows, and on exactly the third missed
-//      tick in a row the listeners are told deviceDisconnected() and `synced` is cleared.
+//      tick in a row the listeners are told deviceDisconnected(), `synced` is cleared and the
+//      channel learned from the unit is forgotten.
 //
 // Port scan: the first listed output whose name contains "Orvane", "ZR300", "Orvane one" or "ZR30"
 // (case-sensitive) is the unit's; an open output of the same name (ignoring case) stays open,

@@ -235,6 +235,11 @@ void ModuleView::textEditorReturnKeyPressed (juce::TextEditor&)
 
 void ModuleView::userIRChanged (int)
 {
-    if (moduleName == "CAB")
+    postCommandMessage (irNamesChanged);
+}
+
+void ModuleView::handleCommandMessage (int commandId)
+{
+    if (commandId == irNamesChanged && moduleName == "CAB")
         updateSearchDatas();
 }

@@ -29,7 +29,8 @@
 // in the catalogue (codes overlap between modules: a kept code would mark an unrelated row of the
 // next module or swallow its first real pick). An empty list never breaks anything.
 //
-// A user IR renamed or deleted (userIRChanged) rebuilds the rows of the CAB list from the catalogue.
+// A user IR renamed or deleted on the unit (userIRChanged) posts irNamesChanged to the picker, which
+// then rebuilds the rows of the CAB list from the catalogue.
 // Opening, filling, filtering and reports send nothing. Message thread.
 
 #include "device/ReportListener.h"
@@ -73,8 +74,12 @@ public:
     const juce::StringArray& rowNames() const { return shownNames; }
     const juce::Array<int>& rowCodes() const { return shownCodes; }
 
+    /** Posted to itself when the unit reports a user IR renamed or deleted. */
+    static constexpr int irNamesChanged = 68;
+
     void paint (juce::Graphics&) override {}
     void resized() override;
+    void handleCommandMessage (int commandId) override;
 
     juce::Label titleLabel;
     SearchBar searchBar;

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "model/CommandIds.h"
+#include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 
 using app_test::ControllerFixture;
@@ -258,3 +259,85 @@ TEST_F (Controller, LeavesTheListenerListWhenDestroyed)
     controller.reset();
     EXPECT_FALSE (manager->listeners.contains (raw));
 }
+
+namespace
+{
+/** Whether the editor screen has been shown before the unit starts its factory reset. */
+struct ResetCase
+{
+    const char* name;
+    bool editorShownFirst;
+};
+
+void PrintTo (const ResetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FactoryReset : public ControllerFixture, public ::testing::WithParamInterface<ResetCase>
+{
+};
+} // namespace
+
+TEST_P (FactoryReset, ClosesTheEditorsWindowsAndReadsThePatchListAgain)
+{
+    const auto download = app_test::unitOnFirmware (unit, 3, 4);
+    writeSetting (TAG_LICENSE, versionString_Normal);
+    juce::Component::SafePointer<juce::Component> dialog;
+    if (GetParam().editorShownFirst)
+    {
+        start();
+        tick();
+        ASSERT_TRUE (testing_support::pumpUntil (
+            [this] { return controller->mainView != nullptr && controller->mainView->isVisible(); }, 20000));
+        // A secondary window of the editor is open when the reset starts.
+        auto* window = new juce::Component();
+        controller->mainView->windows.add (window);
+        dialog = window;
+    }
+    else
+    {
+        // The unit runs its normal software, but no read has started yet.
+        unit.setSilent (true);
+        start();
+        tick();
+        controller->softState = 1;
+        unit.setSilent (false);
+    }
+    settle();
+    unit.clearLog();
+
+    // The unit starts a factory reset; its patches change meanwhile.
+    unit.sendFrameToEditor (wire::kCommandData, 0x20608, {0});
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->getPresetsThread != nullptr; }));
+    EXPECT_EQ (controller->getPresetsThread->getAlertWindow()->getName(), "Factory Reseting");
+    EXPECT_EQ (dialog.getComponent(), nullptr);
+    EXPECT_EQ (controller->mainView != nullptr && controller->mainView->isVisible(), GetParam().editorShownFirst);
+    settle();
+    EXPECT_EQ (readsOf (0x20900), 0) << "nothing is read before the unit reports the reset done";
+    PatchRecordBytes record{};
+    record[0] = 1;
+    record[1] = 7;
+    for (int i = 0; i < 5; ++i)
+        record[size_t (4 + i)] = (juce::uint8) "Reset"[i];
+    download->setStoredRecord (1, 7, record);
+
+    // Done ('d'): the whole patch list is read again and the editor shows it.
+    unit.sendFrameToEditor (wire::kCommandData, 0x20608, {100});
+    ASSERT_TRUE (testing_support::pumpUntil (
+        [this]
+        {
+            return controller->mainView != nullptr && controller->mainView->isVisible() &&
+                   controller->requestPreset == nullptr && controller->getPresetsThread == nullptr;
+        },
+        20000));
+    EXPECT_EQ (readsOf (0x20900), 1);
+    EXPECT_EQ (readsOf (0x20800), 2 * PresetManager::patchesPerBank);
+    EXPECT_EQ (PresetManager::instance()->userPresets[7]->name, "Reset");
+    EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");
+}
+
+INSTANTIATE_TEST_SUITE_P (Moments, FactoryReset,
+                          ::testing::Values (ResetCase{"WhileTheEditorIsShown", true},
+                                             ResetCase{"BeforeTheEditorExists", false}),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });

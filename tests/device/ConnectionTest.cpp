@@ -1,5 +1,7 @@
 #include "DeviceTestSupport.h"
 
+#include "model/PresetManager.h"
+
 #include <thread>
 
 using device_test::LinkFixture;
@@ -66,6 +68,27 @@ TEST_F (Connection, UnplugDisconnectsOnTheThirdMissedTickThenReplugReconnects)
     EXPECT_EQ (recorder.events.back(), "connected");
     EXPECT_EQ (opens (Kind::output), 2);
     EXPECT_EQ (opens (Kind::input), 2);
+}
+
+TEST_F (Connection, TheChannelLearnedFromAUnitIsForgottenWhenItIsUnplugged)
+{
+    tick();
+    auto& global = PresetManager::instance()->globalParam;
+    global.midiChannel = 3;
+    unit.sendToEditor (juce::MidiMessage::controllerEvent (5, 48, 127)); // channel 5: nibble 4
+    settle();
+    ASSERT_EQ (global.sendChannel(), 4);
+
+    // Another unit, listening on its channel setting (3), is plugged in.
+    unit.unplug();
+    tick (3);
+    EXPECT_EQ (global.learnedMidiChannel, -1);
+    unit.plug();
+    tick();
+    unit.clearLog();
+    manager->sendControlMessage (48, 127);
+    settle();
+    EXPECT_EQ (sent(), (std::vector<device_test::Bytes>{{0xB2, 48, 127}}));
 }
 
 TEST_F (Connection, OutputMissingForOneTickKeepsTheConnection)

@@ -3,6 +3,7 @@
 #include "DeviceTestSupport.h"
 
 #include "device/ChunkedTransfer.h"
+#include "device/RequestPreset.h"
 
 using device_test::messageOf;
 
@@ -91,4 +92,17 @@ TEST (DeviceListenerRegistration, TheListenerLeavesWithItsRegistrationAndTheLink
     delete MIDIManager::midiManager;
     EXPECT_FALSE (outliving.isActive());
     outliving.reset(); // the list has gone: nothing is touched
+}
+
+TEST (DeviceListenerRegistration, AReaderThatOutlivesTheLinkBuildsNoNewOne)
+{
+    sim::SimulatedUnit unit;
+    auto* manager = MIDIManager::installInstance (unit.createBackend(), 0);
+    juce::Component owner;
+    auto reader = std::make_unique<RequestPreset> (&owner);
+    EXPECT_TRUE (manager->listeners.contains (reader.get()));
+    delete MIDIManager::midiManager;
+    // Leaving a list that has gone must not open the system's ports for a new link.
+    reader.reset();
+    EXPECT_EQ (MIDIManager::midiManager, nullptr);
 }

@@ -59,32 +59,38 @@ TEST_F (IRUpload, CleanLoadLeavesExactlyTheIRInTheUnitsSlot)
 
 TEST_F (IRUpload, RefusalsAndSilenceEndAsTheUnitAnswered)
 {
+    // Only the cases about silence wait for the reply time-out; the others never want it to fire,
+    // however slowly a loaded machine (or a sanitizer) answers.
+    constexpr int kNever = 60000, kSilence = 1000;
     const struct
     {
         const char* what;
         std::function<void (sim::SimIRUpload&, sim::SimulatedUnit&)> plan;
         int outcome;
         size_t packets;
+        int timeoutMs;
     } cases[] = {
-        {"a refusal: sent again at once", [] (auto& ir, auto&) { ir.refuseNext (1, 7); }, CommandIds::allDone, 296},
-        {"four refusals of one packet", [] (auto& ir, auto&) { ir.refuseNext (4, 7); }, CommandIds::allDone, 299},
-        {"the fifth refusal ends it", [] (auto& ir, auto&) { ir.refuseNext (5, 7); }, CommandIds::error, 7 + 5},
+        {"a refusal: sent again at once", [] (auto& ir, auto&) { ir.refuseNext (1, 7); }, CommandIds::allDone, 296,
+         kNever},
+        {"four refusals of one packet", [] (auto& ir, auto&) { ir.refuseNext (4, 7); }, CommandIds::allDone, 299,
+         kNever},
+        {"the fifth refusal ends it", [] (auto& ir, auto&) { ir.refuseNext (5, 7); }, CommandIds::error, 7 + 5, kNever},
         {"refusals count over the whole upload",
          [] (auto& ir, auto&)
          {
              for (int packet : {10, 20, 30, 40, 50})
                  ir.refuseNext (1, packet);
          },
-         CommandIds::error, 51 + 4},
+         CommandIds::error, 51 + 4, kNever},
         {"an unanswered packet is sent again on the time-out", [] (auto& ir, auto&) { ir.ignoreNext (1, 7); },
-         CommandIds::allDone, 296},
+         CommandIds::allDone, 296, kSilence},
         {"an unanswered first packet times out too", [] (auto&, auto& u) { u.setSilent (true); }, CommandIds::timeout,
-         4},
+         4, kSilence},
     };
-    chunked::timeoutMs = 400; // room for a loaded machine: a clean round trip takes far less
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        chunked::timeoutMs = c.timeoutMs;
         unit.setSilent (false);
         simIR.clearFaults();
         unit.clearLog();
@@ -93,8 +99,8 @@ TEST_F (IRUpload, RefusalsAndSilenceEndAsTheUnitAnswered)
         Owner owner;
         LoadIRFile upload (&owner);
         ASSERT_TRUE (upload.start (5, "r", samples));
-        ASSERT_TRUE (pumpUntil ([&] { return !owner.ids.empty(); }, 10000));
-        pumpFor (900); // two time-outs: nothing more comes
+        ASSERT_TRUE (pumpUntil ([&] { return !owner.ids.empty(); }, 4 * kSilence + 10000));
+        pumpFor (c.timeoutMs == kSilence ? 2 * kSilence + 100 : 100); // nothing more comes
         EXPECT_EQ (owner.ids, std::vector<int> ({c.outcome}));
         EXPECT_EQ (packetsSent().size(), c.packets);
         EXPECT_EQ (simIR.uploadsCompleted() - completedBefore, c.outcome == CommandIds::allDone ? 1 : 0);

@@ -111,17 +111,6 @@ TEST (DocumentWindowLook, TitleBarIsFramedInGoldOnThreeSides)
 }
 
 //==============================================================================
-namespace
-{
-juce::Image render (int w, int h, const std::function<void (juce::Graphics&)>& draw)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    juce::Graphics g (image);
-    draw (g);
-    return image;
-}
-} // namespace
-
 TEST (NoBordsLook, ButtonBackgroundIsFlatInEveryStateAndSparesLastColumnAndRow)
 {
     NoBordsLookAndFeel look;

@@ -9,6 +9,7 @@
 #include "app/VersionsManager.h"
 #include "app/WebLinks.h"
 #include "platform/Opener.h"
+#include "support/Golden.h"
 #include "model/SizeDefine.h"
 #include "widgets/Pictures.h"
 
@@ -326,7 +327,8 @@ TEST (TipsOverlay, PictureKeepsItsProportionsAtTheFullWidth)
 
 //==============================================================================
 // Headless renders of every screen, at both reference scales, in both languages: written to the
-// build tree for a look, and checked for what can fail there.
+// build tree for a look, and checked for what can fail there; the notes window is compared with its
+// golden picture at scale 1.0 (the screens' pictures are the whole-application goldens' part).
 class ScreenRenders : public ::testing::TestWithParam<std::tuple<Language, float>>
 {
 };
@@ -377,6 +379,12 @@ TEST_P (ScreenRenders, ShowTheirPicturesAndTextsInTheEmbeddedFace)
         EXPECT_FLOAT_EQ (content.notesText.getFont().getHeight(), 11.0f * scale);
         testing_support::writeSnapshot (*window, snapshotName ("notes", lang, scale));
         const auto notesImage = window->createComponentSnapshot (window->getLocalBounds());
+        if (scale == 1.0f)
+        {
+            // The window is the editor's own drawing (texts, links, frame): its golden picture.
+            EXPECT_TRUE (
+                testing_support::matchesGolden (notesImage, "look/notes_" + languageTag (lang), kRenderTolerance));
+        }
         EXPECT_GT (countPixels (notesImage, {0, 0, window->getWidth(), 3}, juce::Colour (0xffd9b776), 10), w / 2);
         // The notes text is drawn: light pixels inside its field.
         const auto field = content.notesText.getBounds() + content.getPosition();

@@ -8,6 +8,7 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "platform/DataFolder.h"
+#include "platform/FileChoosers.h"
 
 #include <cstdlib>
 
@@ -86,6 +87,8 @@ void flushTextLayoutCaches()
 
 void resetProcessState()
 {
+    // A chooser left open would answer into a later case.
+    platform::closeOpenFileChoosers();
     // The connection first: its listeners and timers may reach the others.
     delete MIDIManager::midiManager;
     delete VersionsManager::manager.load();

@@ -37,11 +37,11 @@ private:
 /** Removes the settings file so a test starts from a first run. */
 void deleteSettingsFile();
 
-/** Gives the next test case what a fresh test process has: none of the process-wide objects (the
-    connection, catalogue, descriptions, patch library, release table, scale and model), no
-    installed translation, no locale variables, the default data folder, no settings file, the traffic dump on and the
-    default transfer time-out. Every test executable calls it before and after each case, so cases
-    pass alike alone, whole and shuffled. */
+/** Gives the next test case what a fresh test process has: no open file chooser, none of the
+    process-wide objects (the connection, catalogue, descriptions, patch library, release table,
+    scale and model), no installed translation, no locale variables, the default data folder, no
+    settings file, the traffic dump on and the default transfer time-out. Every test executable
+    calls it before and after each case, so cases pass alike alone, whole and shuffled. */
 void resetProcessState();
 
 /** Writes a component snapshot as PNG under the build tree's test-output folder; returns the file. */

@@ -208,6 +208,7 @@ TEST (ModuleView, EmptyListsAndAnUnsetSelectionBreakNothing)
         pressKey (f.view, juce::KeyPress (key));
     search (f.view, "x");
     f.reports.report ([] (ReportListener& l) { l.userIRChanged (0); });
+    testing_support::pumpFor (5);
     f.view.createComponentSnapshot (f.view.getLocalBounds());
 
     EXPECT_EQ (f.log.text(), "");
@@ -487,6 +488,7 @@ TEST (ModuleView, AUserIRReportShowsTheCataloguesNewNameKeepingSearchAndSelectio
     catalogue->list[70]->Name = "Room";
     catalogue->list[71]->Name = "";
     f.reports.report ([] (ReportListener& l) { l.userIRChanged (0); });
+    ASSERT_TRUE (testing_support::pumpUntil ([&] { return f.view.rowNames()[0] == "Room"; }));
 
     EXPECT_EQ (f.view.rowNames().joinIntoString (","), "Room");
     EXPECT_EQ (f.view.searchBar.editor.getText(), "o");

@@ -4,6 +4,7 @@
 #include "ParameterPagesTestSupport.h"
 
 #include "look/LookTestSupport.h"
+#include "support/Golden.h"
 #include "model/EffectSlots.h"
 #include "model/SizeDefine.h"
 #include "views/CabView.h"
@@ -93,10 +94,11 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
         PageHolder holder (*page, height);
         settle();
 
-        const auto name = juce::String ("pages/") + kModuleNames[module] + "_" +
-                          juce::String (effect).replace (" ", "_") + "_" + looktest::languageTag (c.language) + "_" +
-                          juce::String (c.scale, 1);
-        EXPECT_TRUE (testing_support::writeSnapshot (holder, name).existsAsFile());
+        const auto name = juce::String (kModuleNames[module]) + "_" + juce::String (effect).replace (" ", "_") + "_" +
+                          looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
+        EXPECT_TRUE (testing_support::writeSnapshot (holder, "pages/" + name).existsAsFile());
+        EXPECT_TRUE (
+            testing_support::matchesGolden (holder.createComponentSnapshot (holder.getLocalBounds()), "views/" + name));
         for (const auto& problem : layoutProblems (*page, labels))
             ADD_FAILURE() << problem.toStdString();
         holder.removeChildComponent (page.get());

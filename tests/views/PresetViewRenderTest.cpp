@@ -4,6 +4,7 @@
 // the lit tab's text, the header's texts and pictures, and every character in the embedded font.
 #include "PresetViewTestSupport.h"
 #include "look/LookTestSupport.h"
+#include "support/Golden.h"
 #include "views/PresetControllerView.h"
 #include "views/PresetView.h"
 #include "widgets/Pictures.h"
@@ -107,6 +108,16 @@ TEST_P (PatchListRenders, ShowTheCurrentPatchBandsTabsAndHeaderLegibly)
     stage.header.nameLabel.showEditor();
     testing_support::writeSnapshot (stage.header, name + "_header_editing", 2.0f);
     stage.header.nameLabel.hideEditor (true);
+
+    // At the reference size in English the two views must look as they were approved.
+    if (lang == Language::english && scale == 1.0f)
+    {
+        const auto sceneName = filtered ? juce::String ("user_filtered") : juce::String ("factory_modified");
+        EXPECT_TRUE (
+            testing_support::matchesGolden (image.getClippedImage (list.getBounds()), "patchlist/list_" + sceneName));
+        EXPECT_TRUE (testing_support::matchesGolden (image.getClippedImage (stage.header.getBounds()),
+                                                     "patchlist/header_" + sceneName));
+    }
 
     // The current patch's row: gold, with its texts and the "*" in black.
     const int row = list.selectedRowIndex();

@@ -3,6 +3,7 @@
 // What the patch list and header bar tests share: a report source the test speaks for, recording
 // listeners of both views, and a library whose names the test chooses.
 
+#include "look/LookTestSupport.h"
 #include "device/ReportListener.h"
 #include "model/ConstVar.h"
 #include "model/PresetManager.h"
@@ -112,11 +113,5 @@ inline void makeCurrent (PresetManager& library, PresetsType bank, int id)
     ASSERT_TRUE (library.setCurrentPreset (bank, id + 1));
 }
 
-/** Sets the UI scale for one test. */
-class ScopedScale
-{
-public:
-    explicit ScopedScale (float scale) { ConstVar::getInstance()->scale = scale; }
-    ~ScopedScale() { ConstVar::getInstance()->scale = 1.0f; }
-};
+using looktest::ScopedScale;
 } // namespace views_test

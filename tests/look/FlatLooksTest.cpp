@@ -1,5 +1,5 @@
 // The flat button looks: a flat background in every mouse state, and their text-button fonts.
-#include "LooksTestSupport.h"
+#include "LookTestSupport.h"
 
 #include "widgets/ButtonLookAndFeel.h"
 #include "widgets/GroupButtonLookAndFeel.h"
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace lookstest;
+using namespace looktest;
 
 TEST (FlatLooks, ButtonBackgroundIsTheButtonsColourInEveryStateWithoutOutline)
 {

@@ -1,8 +1,7 @@
 // Every slider, knob, flat and spin-box look on one small gallery, drawn from the shipped pictures
 // and written to the build tree's test-output folder to be looked at.
-#include "LooksTestSupport.h"
+#include "LookTestSupport.h"
 
-#include "look/LookTestSupport.h"
 #include "widgets/CustomTextEditor.h"
 #include "widgets/GroupButtonLookAndFeel.h"
 #include "widgets/KnobLookAndFeel.h"
@@ -15,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace lookstest;
+using namespace looktest;
 
 namespace
 {
@@ -148,7 +147,7 @@ TEST (LooksGallery, EveryPictureTheLooksDrawIsShipped)
 
 TEST (LooksGallery, RendersWithTheShippedPictures)
 {
-    looktest::ScopedDefaultLook defaultLook;
+    ScopedDefaultLook defaultLook;
     testing_support::ScopedDataFolder data (testing_support::builtDataFolder());
     for (const float scale : {1.0f, 1.2f})
     {
@@ -157,15 +156,19 @@ TEST (LooksGallery, RendersWithTheShippedPictures)
         const auto name = "looks_gallery_" + juce::String (scale, 1);
         testing_support::writeSnapshot (gallery, name, 3.0f);
         const auto image = gallery.createComponentSnapshot (gallery.getLocalBounds(), true, 1.0f);
+        if (scale == 1.0f)
+        {
+            EXPECT_TRUE (testing_support::matchesGolden (image, "look/looks_gallery", kRenderTolerance));
+        }
 
         // The level fill and the settings slider's white fill and grey track show up to their thumbs.
-        EXPECT_GT (looktest::countPixels (image, {12, 16, 60, 6}, lookColours::gold, 60), 30) << name;
-        EXPECT_GT (looktest::countPixels (image, {12, 95, 30, 12}, juce::Colours::white, 10), 100) << name;
-        EXPECT_GT (looktest::countPixels (image, {100, 95, 10, 12}, juce::Colours::grey, 10), 50) << name;
+        EXPECT_GT (countPixels (image, {12, 16, 60, 6}, lookColours::gold, 60), 30) << name;
+        EXPECT_GT (countPixels (image, {12, 95, 30, 12}, juce::Colours::white, 10), 100) << name;
+        EXPECT_GT (countPixels (image, {100, 95, 10, 12}, juce::Colours::grey, 10), 50) << name;
         // The selected tab is gold, the other is not.
-        EXPECT_GT (looktest::countPixels (image, {131, 121, 48, 18}, lookColours::gold, 4), 300) << name;
-        EXPECT_EQ (looktest::countPixels (image, {81, 121, 48, 18}, lookColours::gold, 4), 0) << name;
+        EXPECT_GT (countPixels (image, {131, 121, 48, 18}, lookColours::gold, 4), 300) << name;
+        EXPECT_EQ (countPixels (image, {81, 121, 48, 18}, lookColours::gold, 4), 0) << name;
         // The spin box's grey frame.
-        EXPECT_GT (looktest::countPixels (image, {200, 118, 40, 1}, juce::Colour (0xff808080), 10), 30) << name;
+        EXPECT_GT (countPixels (image, {200, 118, 40, 1}, juce::Colour (0xff808080), 10), 30) << name;
     }
 }

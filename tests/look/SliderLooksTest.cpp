@@ -1,6 +1,6 @@
 // The slider and knob looks: where the level and settings sliders put their fill and thumb
 // pictures, which thumb picture they choose, and how every look styles a slider's value box.
-#include "LooksTestSupport.h"
+#include "LookTestSupport.h"
 
 #include "widgets/KnobLookAndFeel.h"
 #include "widgets/NoBordsLookAndFeel.h"
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace lookstest;
+using namespace looktest;
 
 namespace
 {

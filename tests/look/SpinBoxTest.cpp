@@ -1,7 +1,7 @@
 // The numeric spin box: bounds and steps of its arrow buttons, correction of typed numbers, model
 // values shown clamped, and what reaches the owner's callback (at once and after the field's
 // change notification).
-#include "LooksTestSupport.h"
+#include "LookTestSupport.h"
 
 #include "widgets/CustomTextEditor.h"
 
