@@ -6,7 +6,7 @@
 
 void MainView::showCurrentPatch()
 {
-    repaint(); // the background follows the current patch's bank
+    showPatchFromFX1();
 }
 
 void MainView::showModule (MODULETYPE, const AlgorithmModel*) {}
@@ -16,7 +16,10 @@ void MainView::refreshPatchList() {}
 void MainView::showListSelection (PresetsType, int) {}
 void MainView::stepPatchList (int) {}
 void MainView::refreshEffectList() {}
-void MainView::openCtrlExpWindow() {}
+void MainView::openCtrlExpWindow()
+{
+    showCtrlAndEXPWindow();
+}
 void MainView::openPatchNameDialog (EditRouter::NameDialog) {}
 void MainView::openIRNameDialog (const juce::String&, int) {}
 void MainView::startImport() {}
