@@ -27,6 +27,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class MainView : public juce::Component, private ReportRouter::Shell, private EditRouter::Shell
@@ -63,10 +64,24 @@ public:
     /** Which long operation runs. */
     BusyMode busyMode = BusyMode::idle;
 
+    /** Uploads a patch record (PresetManager::getDataArrayForPresetModel) into user slot `slot` (0-98)
+        as a stored patch. The screen is busy with a single upload until the unit answers; its 394,
+        395 or 242 ends it whatever the mode is by then (editor/LongOperations.h). `finished` runs once,
+        after the upload has been deleted and before the notice, with whether the unit stored the
+        record; never when the screen goes first. Refused (false, the user asked to wait, nothing
+        sent) while another upload runs. */
+    bool uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record,
+                           std::function<void (bool stored)> finished) override;
+    /** Whether a single upload or the upload of all user patches runs. */
+    bool uploadInFlight() const;
+
 private:
     // The report router's Shell: the ReportListener operations the screen shows (MainViewReports.cpp)
     // join closeAllWindows as the views arrive.
     void completeBulkUpload();
+    /** The single upload in flight ended with this id: deleted, then its caller told. */
+    void endSingleUpload (int id);
+    std::function<void (bool)> uploadFinished;
 
     // EditRouter::Shell (MainViewEdits.cpp).
     void showCurrentPatch() override;
@@ -82,7 +97,6 @@ private:
     void openIRNameDialog (const juce::String& currentName, int code) override;
     void startImport() override;
     void showExportMenu() override;
-    void pastePatch (const PresetModel& copy, int slot) override;
     void showWarning (const juce::String& text) override;
 
     /** Last: they leave their lists before anything else goes. */
