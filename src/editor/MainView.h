@@ -44,6 +44,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,17 @@ public:
     /** The single-patch upload in flight; null when none runs. */
     std::unique_ptr<UploadOnePreset> uploadOnePreset;
 
+    /** Uploads a patch record (PresetManager::getDataArrayForPresetModel) into user slot `slot` (0-98)
+        as a stored patch. The screen is busy with a single upload until the unit answers; its 394,
+        395 or 242 ends it whatever the mode is by then (editor/LongOperations.h). `finished` runs once,
+        after the upload has been deleted and before the notice, with whether the unit stored the
+        record; never when the screen goes first. Refused (false, the user asked to wait, nothing
+        sent) while another upload runs. */
+    bool uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record,
+                           std::function<void (bool stored)> finished) override;
+    /** Whether a single upload or the upload of all user patches runs. */
+    bool uploadInFlight() const;
+
 private:
     void buttonClicked (juce::Button* button) override;
     void sliderValueChanged (juce::Slider* slider) override;
@@ -180,6 +192,9 @@ private:
     // The report router's Shell: the ReportListener operations the screen shows (MainViewReports.cpp)
     // join closeAllWindows as the views arrive.
     void completeBulkUpload();
+    /** The single upload in flight ended with this id: deleted, then its caller told. */
+    void endSingleUpload (int id);
+    std::function<void (bool)> uploadFinished;
 
     // EditRouter::Shell (MainViewEdits.cpp).
     void showCurrentPatch() override;
@@ -195,7 +210,6 @@ private:
     void openIRNameDialog (const juce::String& currentName, int code) override;
     void startImport() override;
     void showExportMenu() override;
-    void pastePatch (const PresetModel& copy, int slot) override;
     void showWarning (const juce::String& text) override;
 
     /** The views' places in the routers' listener lists. */
