@@ -407,8 +407,12 @@ TEST_P (SettingsPageRenders, EveryPage)
 
         // Whatever the page holds lies inside it.
         for (auto* child : page->getChildren())
+        {
             if (child->isVisible())
+            {
                 EXPECT_TRUE (page->getLocalBounds().contains (child->getBounds())) << name << " " << child->getName();
+            }
+        }
     }
     EXPECT_TRUE (frames().empty());
 }
