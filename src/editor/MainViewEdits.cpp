@@ -2,11 +2,12 @@
 // editor screen's own work; until then the screen has nothing of them to refresh.
 #include "editor/MainView.h"
 
+#include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
 void MainView::showCurrentPatch()
 {
-    repaint(); // the background follows the current patch's bank
+    showPatchFromFX1();
 }
 
 void MainView::showModule (MODULETYPE, const AlgorithmModel*) {}
@@ -16,12 +17,36 @@ void MainView::refreshPatchList() {}
 void MainView::showListSelection (PresetsType, int) {}
 void MainView::stepPatchList (int) {}
 void MainView::refreshEffectList() {}
-void MainView::openCtrlExpWindow() {}
+void MainView::openCtrlExpWindow()
+{
+    showCtrlAndEXPWindow();
+}
 void MainView::openPatchNameDialog (EditRouter::NameDialog) {}
 void MainView::openIRNameDialog (const juce::String&, int) {}
 void MainView::startImport() {}
 void MainView::showExportMenu() {}
-void MainView::pastePatch (const PresetModel&, int) {}
+
+bool MainView::uploadInFlight() const
+{
+    return uploadOnePreset != nullptr || (updateAllPreset != nullptr && updateAllPreset->isRunning());
+}
+
+bool MainView::uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record, std::function<void (bool)> finished)
+{
+    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank))
+        return false;
+    if (uploadInFlight())
+    {
+        platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                         juce::translate ("Please wait until the patch upload has finished."));
+        return false;
+    }
+    uploadOnePreset = std::make_unique<UploadOnePreset> (this);
+    uploadFinished = std::move (finished);
+    busyMode = BusyMode::singleUpload;
+    uploadOnePreset->startUpload (PRESETS_USER, slot, REQUEST_STORED_PRESET, record);
+    return true;
+}
 
 void MainView::showWarning (const juce::String& text)
 {

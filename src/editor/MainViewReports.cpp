@@ -2,14 +2,15 @@
 // report router tells it before any view).
 #include "editor/MainView.h"
 
+#include "model/CommandIds.h"
 #include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
 void MainView::handleCommandMessage (int id)
 {
-    const auto step = longOperationStep (busyMode, id);
+    const auto step = longOperationStep (busyMode, id, uploadOnePreset != nullptr);
     if (step.deleteUpload)
-        uploadOnePreset.reset();
+        endSingleUpload (id);
     if (step.stopBulkUpload && updateAllPreset != nullptr)
         updateAllPreset->cancelRun();
     if (step.notice != nullptr)
@@ -29,4 +30,13 @@ void MainView::completeBulkUpload()
     const auto& global = PresetManager::instance()->globalParam;
     editRouter->select (global.currentBank != 0 ? PRESETS_USER : PRESETS_FACTORY, global.currentPatch);
     refreshPatchList();
+}
+
+void MainView::endSingleUpload (int id)
+{
+    auto finished = std::move (uploadFinished);
+    uploadFinished = nullptr;
+    uploadOnePreset.reset();
+    if (finished)
+        finished (id == CommandIds::presetUploaded);
 }
