@@ -38,6 +38,7 @@
 #include "views/NormalView.h"
 #include "views/PresetControllerView.h"
 #include "views/PresetView.h"
+#include "views/ScrollView.h"
 #include "widgets/DocumentWindowLook.h"
 #include "widgets/NoBordsLookAndFeel.h"
 #include "widgets/VolumnLookAndFeel.h"
@@ -189,8 +190,16 @@ private:
     /** Deletes every window, open or closing, at once (the screen goes, and the looks with it). */
     void deleteWindowsNow();
 
-    // The report router's Shell: the ReportListener operations the screen shows (MainViewReports.cpp)
-    // join closeAllWindows as the views arrive.
+    // The report router's Shell (MainViewReports.cpp): what the screen itself shows of the unit's
+    // reports; the views show the rest themselves. Nothing here sends.
+    void patchSelected() override;
+    void patchNameChanged (int index) override;
+    void patchVolumeChanged() override;
+    void chainOrderChanged() override;
+    void moduleEffectChanged (MODULETYPE module) override;
+    /** The module strip, once the screen holds the real one; null while it is a placeholder. */
+    ScrollView* strip() const;
+
     void completeBulkUpload();
     /** The single upload in flight ended with this id: deleted, then its caller told. */
     void endSingleUpload (int id);
