@@ -123,6 +123,14 @@ TEST_F (MainViewWindows, TheSettingsWindowsCloseButtonAsksForTheSoftwareStateOnc
     EXPECT_TRUE (sent().empty());
 }
 
+TEST_F (MainViewWindows, TheSettingsAndCtrlExpPagesHearTheUnitThroughTheScreensReportRouter)
+{
+    const auto linkListeners = manager->listeners.size();
+    view->showSettingsWindow();
+    view->showCtrlAndEXPWindow();
+    EXPECT_EQ (manager->listeners.size(), linkListeners);
+}
+
 TEST_F (MainViewWindows, TheCtrlExpTitleCarriesThePatchName)
 {
     const juce::String key = "  CTRL/EXP                             ";
