@@ -118,6 +118,21 @@ TEST_F (ScreenRouting, EveryReportIsShownAndNothingIsSentBack)
              EXPECT_TRUE (screen.eqView->isVisible());
              EXPECT_FALSE (screen.loadIRButton.isVisible());
          }},
+        {"a quick knob moving a fader of the EQ page",
+         []
+         {
+             auto& knob = current().ctrlAndExp->quickKnobs[1];
+             knob.target = QuickAccessKnob::targetOfModule (MODULE_EQ);
+             knob.effectCode = 1;
+             knob.paramIndex = 0;
+         },
+         {0xB2, 19, 20}, // knob 2, low half
+         [&]
+         {
+             EXPECT_EQ (current().effects[MODULE_EQ]->params[0]->value, 20.0f);
+             ASSERT_NE (screen.eqView->getAlgorithmModel(), nullptr);
+             EXPECT_EQ (screen.eqView->getAlgorithmModel()->sliders[0]->getValue(), 8.0); // shown -12..12
+         }},
         {"Para EQ, on the generic page",
          {},
          data (0x10060001, {0, 4}),
