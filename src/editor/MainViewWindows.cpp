@@ -44,7 +44,7 @@ void MainView::showSettingsWindow()
     if (auto* open = openWindowOf<SettingsWindow>())
         return open->toFront (true);
     auto* window = new SettingsWindow (juce::translate (" Settings"), kWindowBackground,
-                                       juce::DocumentWindow::closeButton, windowsOnDesktop);
+                                       juce::DocumentWindow::closeButton, reports(), windowsOnDesktop);
     openWindow (*window, kWindowHeight);
 }
 
