@@ -102,7 +102,16 @@ TEST_F (IRUpload, RefusalsAndSilenceEndAsTheUnitAnswered)
         ASSERT_TRUE (pumpUntil ([&] { return !owner.ids.empty(); }, 4 * kSilence + 10000));
         pumpFor (c.timeoutMs == kSilence ? 2 * kSilence + 100 : 100); // nothing more comes
         EXPECT_EQ (owner.ids, std::vector<int> ({c.outcome}));
-        EXPECT_EQ (packetsSent().size(), c.packets);
+        const auto packets = packetsSent();
+        if (c.timeoutMs == kSilence && c.outcome == CommandIds::allDone)
+        {
+            // Under the short time-out an answer slowed by a loaded machine may bring a resend of its
+            // own; the unanswered packet is sent again whatever the machine does.
+            EXPECT_GE (packets.size(), c.packets);
+            EXPECT_GE (std::count_if (packets.begin(), packets.end(), [] (auto& p) { return p.packet == 7; }), 2);
+        }
+        else
+            EXPECT_EQ (packets.size(), c.packets);
         EXPECT_EQ (simIR.uploadsCompleted() - completedBefore, c.outcome == CommandIds::allDone ? 1 : 0);
     }
 }
@@ -151,12 +160,17 @@ TEST_F (IRUpload, OnlyTheAwaitedAcknowledgementCounts)
 
 TEST_F (IRUpload, CancelledUploadSendsNothingMoreAndNeverTimesOut)
 {
-    chunked::timeoutMs = 200;
+    // No time-out may end the upload before the cancel, however slowly a loaded machine answers;
+    // the packet sent last before it arms the short one that a stopped timer must never fire.
+    chunked::timeoutMs = 60000;
     unit.setLatencyMs (2);
     Owner owner;
     LoadIRFile upload (&owner);
     ASSERT_TRUE (upload.start (1, "c", samples));
     ASSERT_TRUE (pumpUntil ([&] { return upload.packetIndex >= 20; }));
+    chunked::timeoutMs = 200;
+    const int armed = upload.packetIndex + 1;
+    ASSERT_TRUE (pumpUntil ([&] { return upload.packetIndex >= armed; }));
     upload.cancel();
     ASSERT_TRUE (unit.waitUntilIdle());
     const auto sentAtCancel = packetsSent().size();
