@@ -35,6 +35,7 @@ void UpdateAllPreset::startRun()
     opened->current = 0;
     opened->total = total;
     opened->progress = 0.0f;
+    stored = 0;
     running = true;
     sendData();
     startTimer (chunked::timeoutMs);
@@ -72,7 +73,7 @@ void UpdateAllPreset::handleCommandMessage (int id)
         case CommandIds::presetUploaded:
             if (!running)
                 return;
-            ++index;
+            stored = ++index;
             retryCount = 0;
             sendData();
             break;
@@ -138,10 +139,13 @@ void UpdateAllPreset::endRun (const char* notice)
 
 void UpdateAllPreset::cancelRun()
 {
+    const bool wasRunning = running;
     stopRun();
     if (auto* open = window.get())
         open->owner = nullptr; // its end is no run's
     closeWindow (true);
+    if (wasRunning && onCancelled != nullptr)
+        onCancelled();
 }
 
 void UpdateAllPreset::closeWindow (bool cancelled)

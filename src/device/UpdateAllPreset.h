@@ -18,6 +18,7 @@
 #include "device/ProgressWindows.h"
 #include "device/UploadOnePreset.h"
 
+#include <functional>
 #include <memory>
 
 class PresetManager;
@@ -48,7 +49,12 @@ public:
 
     int index = 0;
     int total = 0;
+    /** User patches 0.. that the unit acknowledged in the current or last run; kept after the run
+        ends, so the owner can tell which patches the unit did not take. */
+    int stored = 0;
     int retryCount = 0;
+    /** Called when cancelRun ends a run in progress (nothing else of that run is heard). */
+    std::function<void()> onCancelled;
     /** The run's progress window; it deletes itself when it completes. */
     juce::WeakReference<UpdateAllPresetsBackgroundThread> window;
     std::unique_ptr<UploadOnePreset> upload;

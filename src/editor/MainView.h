@@ -29,6 +29,10 @@
 
 #include <memory>
 
+class MainViewPatchFiles;
+class PatchExport;
+class PatchImport;
+
 class MainView : public juce::Component, private ReportRouter::Shell, private EditRouter::Shell
 {
 public:
@@ -63,7 +67,24 @@ public:
     /** Which long operation runs. */
     BusyMode busyMode = BusyMode::idle;
 
+    // Patch files and name dialogs (MainViewImport.cpp).
+    /** Asks for a ".prst" file and imports it. */
+    void importPreset();
+    /** Writes the current patch to the export's last destination. */
+    void exportOnePreset();
+    /** Hands the end of an import's upload to the import; handleCommandMessage calls it first, with
+        busyMode as it was. */
+    void importUploadResult (int id);
+    PatchImport& patchImport();
+    PatchExport& patchExport();
+    /** Off for headless tests: the name dialogs are then built off the desktop. */
+    bool nameDialogsOnDesktop = true;
+
 private:
+    friend class MainViewPatchFiles;
+    /** The import, the export and the name dialogs; made on first use. */
+    std::shared_ptr<MainViewPatchFiles> patchFiles;
+
     // The report router's Shell: the ReportListener operations the screen shows (MainViewReports.cpp)
     // join closeAllWindows as the views arrive.
     void completeBulkUpload();

@@ -17,10 +17,6 @@ void MainView::showListSelection (PresetsType, int) {}
 void MainView::stepPatchList (int) {}
 void MainView::refreshEffectList() {}
 void MainView::openCtrlExpWindow() {}
-void MainView::openPatchNameDialog (EditRouter::NameDialog) {}
-void MainView::openIRNameDialog (const juce::String&, int) {}
-void MainView::startImport() {}
-void MainView::showExportMenu() {}
 void MainView::pastePatch (const PresetModel&, int) {}
 
 void MainView::showWarning (const juce::String& text)

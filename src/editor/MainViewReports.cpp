@@ -7,6 +7,7 @@
 
 void MainView::handleCommandMessage (int id)
 {
+    importUploadResult (id);
     const auto step = longOperationStep (busyMode, id);
     if (step.deleteUpload)
         uploadOnePreset.reset();
