@@ -23,6 +23,7 @@ struct SimUpload::State
     std::map<int, std::vector<juce::uint8>> records;
     std::vector<Fault> faults;
     int stored = 0;
+    StoredCallback storedCallback;
 
     struct Transfer
     {
@@ -97,6 +98,9 @@ struct SimUpload::State
                     const int key = at->type == REQUEST_EDIT_BUFFER
                                         ? kEditBuffer
                                         : transfer.bank * PresetManager::patchesPerBank + transfer.index;
+                    if (storedCallback)
+                        storedCallback (transfer.bank, at->type == REQUEST_EDIT_BUFFER ? kEditBuffer : transfer.index,
+                                        bytes);
                     records[key] = std::move (bytes);
                     ++stored;
                 }
@@ -148,4 +152,10 @@ void sim::SimUpload::clearFaults()
 {
     std::lock_guard<std::mutex> guard (state->lock);
     state->faults.clear();
+}
+
+void sim::SimUpload::onStored (StoredCallback callback)
+{
+    std::lock_guard<std::mutex> guard (state->lock);
+    state->storedCallback = std::move (callback);
 }

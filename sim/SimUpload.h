@@ -15,6 +15,7 @@
 
 #include "sim/SimulatedUnit.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     void ignoreNext (Packet packet, int times);
     /** Forgets the faults not yet used up. */
     void clearFaults();
+
+    /** Told of every record stored (bank, index; kEditBuffer for the edit buffer), on the unit's
+        thread. */
+    using StoredCallback = std::function<void (int bank, int index, const std::vector<juce::uint8>& record)>;
+    void onStored (StoredCallback callback);
 
     struct State;
 

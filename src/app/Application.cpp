@@ -168,7 +168,9 @@ const juce::String LK700Application::getApplicationVersion()
 
 bool LK700Application::moreThanOneInstanceAllowed()
 {
-    return false;
+    // One editor per machine: a second start hands over to the first and quits. Tests that run the
+    // built editor while another may be running (a developer's, another checkout's) set the variable.
+    return juce::SystemStats::getEnvironmentVariable ("ORVANE_ALLOW_SECOND_INSTANCE", {}).isNotEmpty();
 }
 
 void LK700Application::createSingletons()

@@ -1,6 +1,7 @@
 #include "device/MIDIManager.h"
 
 #include "model/PresetManager.h"
+#include "model/TrafficDump.h"
 
 #include <cstdio>
 #include <optional>
@@ -35,7 +36,7 @@ bool onMessageThread()
 } // namespace
 
 MIDIManager* MIDIManager::midiManager = nullptr;
-std::atomic<bool> MIDIManager::dumpTraffic{true};
+std::atomic<bool>& MIDIManager::dumpTraffic = diagnostics::dumpTraffic;
 
 MIDIManager::MIDIManager (std::unique_ptr<MidiPortBackend> backend, int pollMs)
     : ports (std::move (backend))

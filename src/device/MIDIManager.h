@@ -120,8 +120,9 @@ public:
     /** Serialises every use of midiOutput. */
     juce::CriticalSection outputLock;
 
-    /** Whether the traffic is dumped to standard output (on unless a benchmark turns it off). */
-    static std::atomic<bool> dumpTraffic;
+    /** Whether the traffic is dumped to standard output (on unless a benchmark turns it off); the
+        model's diagnostic flag, so the patch library's dump follows it too. */
+    static std::atomic<bool>& dumpTraffic;
 
 private:
     void handleAsyncUpdate() override;

@@ -57,6 +57,7 @@ void UpdateAllPreset::sendData()
         closeWindow (false);
         if (owner != nullptr)
             owner->postCommandMessage (CommandIds::allDone);
+        runEnded();
         return;
     }
     idleTicks = 0;
@@ -135,6 +136,7 @@ void UpdateAllPreset::endRun (const char* notice)
     stopRun();
     closeWindow (true);
     platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (notice));
+    runEnded();
 }
 
 void UpdateAllPreset::cancelRun()
@@ -144,8 +146,14 @@ void UpdateAllPreset::cancelRun()
     if (auto* open = window.get())
         open->owner = nullptr; // its end is no run's
     closeWindow (true);
-    if (wasRunning && onCancelled != nullptr)
-        onCancelled();
+    if (wasRunning)
+        runEnded();
+}
+
+void UpdateAllPreset::runEnded()
+{
+    if (onRunEnded != nullptr)
+        onRunEnded();
 }
 
 void UpdateAllPreset::closeWindow (bool cancelled)

@@ -53,8 +53,9 @@ public:
         ends, so the owner can tell which patches the unit did not take. */
     int stored = 0;
     int retryCount = 0;
-    /** Called when cancelRun ends a run in progress (nothing else of that run is heard). */
-    std::function<void()> onCancelled;
+    /** Called once whenever a run ends: after the last patch, when it is given up, or when
+        cancelRun ends it (then nothing else of the run is heard). `stored` tells how far it got. */
+    std::function<void()> onRunEnded;
     /** The run's progress window; it deletes itself when it completes. */
     juce::WeakReference<UpdateAllPresetsBackgroundThread> window;
     std::unique_ptr<UploadOnePreset> upload;
@@ -68,6 +69,7 @@ private:
     /** Ends a run that failed: stopped, the window closed, the notice shown. */
     void endRun (const char* notice);
     void closeWindow (bool cancelled);
+    void runEnded();
 
     bool running = false;
     /** Watchdog ticks since the current patch was (re)sent. */

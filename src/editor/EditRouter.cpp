@@ -163,12 +163,44 @@ void EditRouter::presetMenuSelected (juce::Component* preset, int itemId)
             // The menu offers Paste on user rows only, after a Copy.
             const auto* row = dynamic_cast<const PresetModel*> (preset);
             if (copiedPreset != nullptr && row != nullptr && row->presetsType == PRESETS_USER)
-                shell.pastePatch (*copiedPreset, row->ID);
+                paste (row->ID);
             return;
         }
         default:
             return;
     }
+}
+
+void EditRouter::paste (int slot)
+{
+    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank))
+        return;
+    // The copy itself goes to the unit: its edit buffer may hold another patch by now. The list
+    // takes the copy only once the unit has stored it, so both always hold the same patch.
+    auto pasted = std::make_shared<PresetModel> (copiedPreset.get());
+    pasted->ID = slot;
+    pasted->deleted = false;
+    pasted->modified = false;
+    pasted->name = pasted->name.substring (0, commands::kNameBytes);
+    const auto record = library.getDataArrayForPresetModel (pasted.get(), PRESETS_USER, slot);
+    shell.uploadToUserSlot (slot, record,
+                            [this, pasted, slot] (bool stored)
+                            {
+                                if (stored)
+                                    storePasted (*pasted, slot);
+                            });
+}
+
+void EditRouter::storePasted (const PresetModel& patch, int slot)
+{
+    auto* target = library.userPresets[slot];
+    if (target == nullptr)
+        return;
+    *target = patch; // keeps the slot's bank and listeners
+    renameUserPatch (slot, patch.name);
+    shell.closeAllWindows();
+    select (PRESETS_USER, slot);
+    shell.showListSelection (PRESETS_USER, slot);
 }
 
 void EditRouter::presetValueChanged()

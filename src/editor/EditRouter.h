@@ -5,28 +5,31 @@
 // (device/UserCommands.h), then asks the editor screen (its Shell) to show the result or to open
 // what the gesture needs. It never writes an address or builds a payload itself.
 //
-//   event                                   model                           unit                 screen
-//   tile clicked                            -                               module's effect again showModule
-//   tile switch                             slot switch, modified if new    module switch        -
-//   effect picked                           slot rebuilt at defaults,       effect type          showEffect
-//                                           modified
-//   IR menu: Delete (codes 144-153)         the IR's name emptied           IR delete            refreshEffectList
-//   IR menu: Rename (codes 144-153)         -                               -                    openIRNameDialog
-//   IR name confirmed (codes 144-153)       the IR's name                   IR rename            refreshEffectList,
-//   windows closed patch selected                          edit buffer := library patch    bank select, program
-//   showCurrentPatch list menu: Copy                         copiedPreset := current         -                    -
-//   list menu: Paste                        -                               -                    pastePatch
-//   list menu: Import, Export, Rename       as the header bar's buttons
-//   Save / Rename confirmed (slot s)        current named, stored as user s save, name           refreshPatchList,
-//   windows closed,
-//                                           then selected                   bank select, program showCurrentPatch,
-//                                           showListSelection
-//   header: name edited                     user patch of the current ID    (sent by the header) refreshPatchList
-//   header: previous / next                 -                               -                    stepPatchList
-//   header: control, save, import, export   -                               -                    the window, dialog or
-//   menu header: rename                          -                               -                    dialog; a notice
-//   for factory patches volume slider (changed value)           volume, modified                CC 7                 -
-//   an edit of the current patch            -                               -                    showModifiedMark
+//   event                           model                               unit                  screen
+//   tile clicked                    -                                   module's effect again showModule
+//   tile switch                     slot switch, modified if new        module switch         -
+//   effect picked                   slot rebuilt at defaults, modified  effect type           showEffect
+//   IR menu Delete (codes 144-153)  the IR's name emptied               IR delete             refreshEffectList
+//   IR menu Rename (codes 144-153)  -                                   -                     openIRNameDialog
+//   IR name confirmed (144-153)     the IR's name                       IR rename             refreshEffectList,
+//                                                                                             closeAllWindows
+//   patch selected                  edit buffer := library patch        bank select, program  showCurrentPatch
+//   list menu Copy                  copiedPreset := current             -                     -
+//   list menu Paste (user row)      once the unit has stored it:        the copy uploaded     uploadToUserSlot;
+//                                   user slot := copy, then selected    into the slot; bank   then as Save
+//                                                                       select, program
+//   list menu Import/Export/Rename  as the header bar's buttons
+//   Save / Rename confirmed (s)     current named, stored as user s,    save, name; bank      refreshPatchList,
+//                                   then selected                       select, program       closeAllWindows,
+//                                                                                             showCurrentPatch,
+//                                                                                             showListSelection
+//   header: name edited             user patch of the current ID        (sent by the header)  refreshPatchList
+//   header: previous / next         -                                   -                     stepPatchList
+//   header: control, save, import,  -                                   -                     the window, dialog
+//     export, rename                                                                          or menu; a notice
+//                                                                                             for factory rename
+//   volume slider (changed value)   volume, modified                    CC 7                  -
+//   an edit of the current patch    -                                   -                     showModifiedMark
 //
 // It listens to the current patch and its CTRL/EXP block whichever patch is current. Message thread.
 
@@ -39,6 +42,7 @@
 #include "views/PresetControllerViewListener.h"
 #include "views/PresetSelectListener.h"
 
+#include <functional>
 #include <memory>
 
 class AlgorithmModel;
@@ -92,8 +96,11 @@ public:
         virtual void openIRNameDialog (const juce::String& currentName, int code) = 0;
         virtual void startImport() = 0;
         virtual void showExportMenu() = 0;
-        /** Writes `copy` into user slot `slot` on the unit and in the library, then selects it. */
-        virtual void pastePatch (const PresetModel& copy, int slot) = 0;
+        /** Uploads a patch record into user slot `slot` of the unit; `finished` runs once when the
+            upload has ended, with whether the unit stored it. False, and nothing sent, while another
+            upload runs (the screen has told the user). */
+        virtual bool uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record,
+                                       std::function<void (bool stored)> finished) = 0;
         /** A warning notice; the text is not yet translated. */
         virtual void showWarning (const juce::String& text) = 0;
     };
@@ -130,6 +137,9 @@ public:
 private:
     PresetModel& current() const { return *library.currentPreset; }
     void renameUserPatch (int slot, const juce::String& name);
+    void paste (int slot);
+    /** The unit holds `patch` in user slot `slot`: so does the library, and the slot is selected. */
+    void storePasted (const PresetModel& patch, int slot);
 
     Shell& shell;
     PresetManager& library;

@@ -58,10 +58,45 @@ const Row rows[] = {
      {ignored, {true, false, false, kSuccess, idle}, {false, false, true, nullptr, idle}, ignored}},
     {CommandIds::presetUploadFailed, {ignored, {true, false, false, kError, idle}, bulkStopped, toIdle}},
 };
+
+/** An id of the single upload in flight, or none. */
+std::optional<LongOperationStep> singleUploadStep (BusyMode mode, int commandId)
+{
+    const char* notice = nullptr;
+    switch (commandId)
+    {
+        case CommandIds::presetUploaded:
+            if (mode == BusyMode::bulkUpload)
+                return std::nullopt;
+            notice = kSuccess;
+            break;
+        case CommandIds::presetUploadFailed:
+            notice = kError;
+            break;
+        case CommandIds::timeout:
+            notice = kTimeout;
+            break;
+        case CommandIds::progressClosed:
+        case CommandIds::progressCancelled:
+            // Another operation's window ended; the upload runs on.
+            if (mode == BusyMode::singleUpload)
+                return ignored;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+    LongOperationStep step{true, false, false, notice, std::nullopt};
+    if (mode == BusyMode::singleUpload)
+        step.next = idle;
+    return step;
+}
 } // namespace
 
-LongOperationStep longOperationStep (BusyMode mode, int commandId)
+LongOperationStep longOperationStep (BusyMode mode, int commandId, bool singleUploadInFlight)
 {
+    if (singleUploadInFlight)
+        if (const auto step = singleUploadStep (mode, commandId))
+            return *step;
     for (const auto& row : rows)
         if (row.id == commandId)
             return row.steps[columnOf (mode)];

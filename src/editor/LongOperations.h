@@ -15,6 +15,12 @@
 //
 // Any other id leaves the mode as it is. After a single upload's success the screen is idle again,
 // so a later stray time-out or error is not reported.
+//
+// A single upload in flight is ended by its own result whatever the mode says (the Load IR window
+// may have been opened and closed meanwhile, an import may be reading the next file): 394, 395 and
+// 242 delete it and show "Load success!", "Update error!" or "Update timeout!"; the mode becomes idle
+// after a single upload and is kept otherwise. A progress window's 229 or 230 never ends it. Only
+// in the bulk upload's mode is 394 the bulk upload's (it never posts 395 or 242 to the screen).
 
 #include <optional>
 
@@ -43,5 +49,6 @@ struct LongOperationStep
     std::optional<BusyMode> next;
 };
 
-/** The step for an id arriving in a mode (the table above). */
-LongOperationStep longOperationStep (BusyMode mode, int commandId);
+/** The step for an id arriving in a mode, with or without a single upload in flight (the tables
+    above). */
+LongOperationStep longOperationStep (BusyMode mode, int commandId, bool singleUploadInFlight);

@@ -6,7 +6,6 @@
 #include "editor/InputName.h"
 #include "editor/PatchExport.h"
 #include "editor/PatchImport.h"
-#include "model/CommandIds.h"
 #include "model/PresetManager.h"
 
 /** What the import and the export need of the screen; it holds both. */
@@ -28,27 +27,22 @@ private:
     juce::Component& importOwner() override { return view; }
     juce::Component& exportOwner() override { return view; }
 
-    bool uploadRunning() override
-    {
-        return (view.uploadOnePreset != nullptr && view.uploadOnePreset->phase != 3) ||
-               (view.updateAllPreset != nullptr && view.updateAllPreset->isRunning());
-    }
+    bool uploadRunning() override { return view.uploadInFlight(); }
 
     int bulkUploadStored() override { return view.updateAllPreset != nullptr ? view.updateAllPreset->stored : 0; }
 
     void uploadPatch (int slot, const juce::Array<juce::uint8>& record) override
     {
-        view.uploadOnePreset = std::make_unique<UploadOnePreset> (&view);
-        view.busyMode = BusyMode::singleUpload;
-        view.uploadOnePreset->startUpload (PRESETS_USER, slot, REQUEST_STORED_PRESET, record);
+        if (!view.uploadToUserSlot (slot, record, [this] (bool stored) { imports.singleUploadEnded (stored); }))
+            imports.singleUploadEnded (false);
     }
 
     void uploadAllPatches() override
     {
         view.busyMode = BusyMode::bulkUpload;
         auto& upload = *view.updateAllPreset;
-        // A run cancelled from outside (the unit went away, a failed step) posts nothing more.
-        upload.onCancelled = [this] { imports.bulkUploadEnded (bulkUploadStored()); };
+        // However the run ends (also cancelled when the unit goes away), the import hears how far it got.
+        upload.onRunEnded = [this] { imports.bulkUploadEnded (bulkUploadStored()); };
         upload.startRun();
     }
 
@@ -109,31 +103,18 @@ void MainView::exportOnePreset()
     patchExport().exportOnePreset();
 }
 
-void MainView::importUploadResult (int id)
-{
-    if (patchFiles == nullptr)
-        return;
-    auto& imports = patchFiles->imports;
-    if (busyMode == BusyMode::singleUpload &&
-        (id == CommandIds::presetUploaded || id == CommandIds::presetUploadFailed || id == CommandIds::timeout))
-        imports.singleUploadEnded (id == CommandIds::presetUploaded);
-    else if (busyMode == BusyMode::bulkUpload && (id == CommandIds::allDone || id == CommandIds::presetUploaded))
-        imports.bulkUploadEnded (updateAllPreset != nullptr ? updateAllPreset->stored : 0);
-}
-
 void MainView::openPatchNameDialog (EditRouter::NameDialog dialog)
 {
-    auto& library = *PresetManager::instance();
     const auto title = juce::translate (dialog == EditRouter::NameDialog::rename ? "Rename" : "Save");
-    const auto& current = *library.currentPreset;
+    const auto& current = *PresetManager::instance()->currentPreset;
     auto* window =
         new InputNameWindow (title, editRouter.get(), current,
-                             juce::jlimit (0, PresetManager::patchesPerBank - 1, current.ID), nameDialogsOnDesktop);
-    window->open (windows);
+                             juce::jlimit (0, PresetManager::patchesPerBank - 1, current.ID), windowsOnDesktop);
+    openWindow (*window, name_dialog::kWindowHeight);
 }
 
 void MainView::openIRNameDialog (const juce::String& currentName, int code)
 {
-    auto* window = new IRRenameWindow (currentName, code, editRouter.get(), nameDialogsOnDesktop);
-    window->open (windows);
+    auto* window = new IRRenameWindow (currentName, code, editRouter.get(), windowsOnDesktop);
+    openWindow (*window, name_dialog::kWindowHeight);
 }

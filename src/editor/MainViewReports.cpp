@@ -2,15 +2,17 @@
 // report router tells it before any view).
 #include "editor/MainView.h"
 
+#include "device/UserCommands.h"
+#include "model/CommandIds.h"
+#include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
 void MainView::handleCommandMessage (int id)
 {
-    importUploadResult (id);
-    const auto step = longOperationStep (busyMode, id);
+    const auto step = longOperationStep (busyMode, id, uploadOnePreset != nullptr);
     if (step.deleteUpload)
-        uploadOnePreset.reset();
+        endSingleUpload (id);
     if (step.stopBulkUpload && updateAllPreset != nullptr)
         updateAllPreset->cancelRun();
     if (step.notice != nullptr)
@@ -30,4 +32,49 @@ void MainView::completeBulkUpload()
     const auto& global = PresetManager::instance()->globalParam;
     editRouter->select (global.currentBank != 0 ? PRESETS_USER : PRESETS_FACTORY, global.currentPatch);
     refreshPatchList();
+}
+
+void MainView::endSingleUpload (int id)
+{
+    auto finished = std::move (uploadFinished);
+    uploadFinished = nullptr;
+    uploadOnePreset.reset();
+    if (finished)
+        finished (id == CommandIds::presetUploaded);
+}
+
+//==============================================================================
+ScrollView* MainView::strip() const
+{
+    return dynamic_cast<ScrollView*> (scrollView.get());
+}
+
+void MainView::patchSelected()
+{
+    // The router has closed the windows: they belonged to the patch that was current.
+    showPatchFromFX1();
+}
+
+void MainView::patchNameChanged (int index)
+{
+    if (index == currentPatch()->ID)
+        presetControllerView->updateWithPreset (PresetManager::instance()->currentPreset);
+}
+
+void MainView::patchVolumeChanged()
+{
+    volumeSlider.setValue (currentPatch()->volume, juce::dontSendNotification);
+}
+
+void MainView::chainOrderChanged()
+{
+    if (auto* tiles = strip())
+        tiles->collectionView->updateCellsOrder (commands::chainOrderPayload (*currentPatch()));
+}
+
+void MainView::moduleEffectChanged (MODULETYPE module)
+{
+    // The editor follows the unit to the module whose effect changed.
+    const int code = currentPatch()->effects[module]->code;
+    showModule (module, DataManager::instance()->entryOf (module, code));
 }

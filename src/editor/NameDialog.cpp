@@ -1,9 +1,10 @@
 #include "editor/NameDialog.h"
 
-#include "model/ConstVar.h"
+#include "editor/SecondaryWindows.h"
 #include "model/PatchNames.h"
 #include "platform/MessageBoxes.h"
 #include "widgets/DefaultLookAndFeel.h"
+#include "widgets/DocumentWindowLook.h"
 
 namespace name_dialog
 {
@@ -62,42 +63,10 @@ void styleNameLabel (juce::Label& label, const juce::String& text)
 Window::Window (const juce::String& title, bool addToDesktop)
     : juce::DialogWindow (title, lookColours::dialogBackground, true, addToDesktop)
 {
-    setLookAndFeel (&look);
-}
-
-Window::~Window()
-{
-    setLookAndFeel (nullptr);
 }
 
 void Window::closeButtonPressed()
 {
-    if (closing)
-        return;
-    closing = true;
-    if (isCurrentlyModal (false))
-        exitModalState (0);
-    setVisible (false);
-    // The click or key that closes it is still being handled: delete the window after it.
-    juce::MessageManager::callAsync ([window = SafePointer<Window> (this)] { delete window.getComponent(); });
-}
-
-juce::Rectangle<int> Window::openSize()
-{
-    const auto scale = ConstVar::getInstance()->scale;
-    return {(int)(660.0f * scale), (int)(200.0f * scale)};
-}
-
-void Window::open (juce::Array<juce::Component::SafePointer<juce::Component>>& windows)
-{
-    windows.add (this);
-    setUsingNativeTitleBar (false);
-    setTitleBarHeight (30);
-    setTitleBarTextCentred (false);
-    setResizable (false, false);
-    const auto size = openSize();
-    centreWithSize (size.getWidth(), size.getHeight());
-    setVisible (true);
-    enterModalState (true);
+    closeWindowLater (*this);
 }
 } // namespace name_dialog

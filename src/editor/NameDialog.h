@@ -14,8 +14,6 @@
 // A name holds what the unit keeps (model/PatchNames.h: 0x20..0x7D, at most 16), so a confirmed
 // name reaches the unit unchanged.
 
-#include "widgets/DocumentWindowLook.h"
-
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
@@ -70,30 +68,19 @@ void paintContent (juce::Graphics& g, const juce::Component& content);
     keeping its text when it loses focus. */
 void styleNameLabel (juce::Label& label, const juce::String& text);
 
-/** A name dialog's window: dialog grey, drawn by the dialogs' window look; Escape presses its close
-    button, which closes it. Built off the desktop for headless tests. */
+/** The height the screen opens a name dialog at (MainView::openWindow), before scaling. */
+constexpr int kWindowHeight = 200;
+
+/** A name dialog's window: dialog grey; its close button (or Escape) closes it without reporting
+    anything. Built off the desktop for headless tests. */
 class Window : public juce::DialogWindow
 {
 public:
     Window (const juce::String& title, bool addToDesktop);
-    ~Window() override;
 
-    /** Leaves the modal state, hides the window and deletes it once the event has been handled, so
-        whoever keeps it holds a SafePointer. */
     void closeButtonPressed() override;
 
-    /** Opens it as the editor screen opens its windows: 660 x 200 times the UI scale, centred, a
-        title bar of 30 with the title on the left, not resizable, modal without a nested loop (the
-        unit's reports go on being handled). `windows` (the screen's open windows) keeps it, so
-        closing them all deletes it. */
-    void open (juce::Array<juce::Component::SafePointer<juce::Component>>& windows);
-
-    /** The size it opens at for the current UI scale. */
-    static juce::Rectangle<int> openSize();
-
 private:
-    DocumentWindowLook look;
-    bool closing = false;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Window)
 };
 } // namespace name_dialog

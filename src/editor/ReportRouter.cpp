@@ -65,8 +65,10 @@ void ReportRouter::patchNameChanged (uint8 index)
     tell ([index] (ReportListener& l) { l.patchNameChanged (index); });
 }
 
-void ReportRouter::currentVolumeChanged (int)
+void ReportRouter::currentVolumeChanged (int volume)
 {
+    // The control change has already been stored; the unit's frame of the same value has not.
+    library.currentPreset->volume = volume;
     tell ([] (ReportListener& l) { l.patchVolumeChanged(); });
 }
 

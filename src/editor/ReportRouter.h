@@ -8,7 +8,7 @@
 //   MIDIListener operation                         model work here             notification
 //   selectPatchChanged, currentPresetChanged       -                           windows closed, patchSelected
 //   patchNameChanged (n)                           current name, n is current  patchNameChanged (n)
-//   currentVolumeChanged                           -                           patchVolumeChanged
+//   currentVolumeChanged (v)                       current volume := v         patchVolumeChanged
 //   presetTempoChanged                             -                           patchTempoChanged
 //   saveCurrentPreset (s)                          storeCurrentPreset (s)      patchSaved (s)
 //   currentAlgorSequence                           -                           chainOrderChanged

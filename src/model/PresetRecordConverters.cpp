@@ -4,6 +4,7 @@
 #include "model/EffectSlots.h"
 #include "model/PresetManager.h"
 #include "model/PresetModel.h"
+#include "model/TrafficDump.h"
 
 #include <cmath>
 #include <cstdio>
@@ -266,6 +267,8 @@ juce::Array<juce::uint8> PresetManager::getDataArrayForPresetModel (PresetModel*
     out.addArray (bytes.data(), int (bytes.size()));
 
     // Diagnostic output: each slot's effect code; patch 7 also with its values and every byte.
+    if (!diagnostics::dumpTraffic)
+        return out;
     static const juce::String chainLabel = diagnosticLabel ("\xe6\x95\x88\xe6\x9e\x9c\xe9\x93\xbe"); // effect chain
     juce::String log;
     for (int m = 0; m < kRecordModules; ++m)
@@ -290,8 +293,9 @@ juce::Array<juce::uint8> PresetManager::getDataArrayForPresetModel (PresetModel*
 void PresetManager::updatePresetWithStruct (Upload_Preset& record)
 {
     const char* name = reinterpret_cast<const char*> (record.name.data());
-    std::printf ("bank:%d,patch:%d  name:%.*s\n", record.bank, record.index, int (strnlen (name, record.name.size())),
-                 name);
+    if (diagnostics::dumpTraffic)
+        std::printf ("bank:%d,patch:%d  name:%.*s\n", record.bank, record.index,
+                     int (strnlen (name, record.name.size())), name);
 
     auto& bank = bankOf (record.bank != 0 ? PRESETS_USER : PRESETS_FACTORY);
     const int index = record.index % patchesPerBank;

@@ -34,7 +34,7 @@ RecordingPopupMenus::~RecordingPopupMenus()
     replacement = previous;
 }
 
-void RecordingPopupMenus::show (juce::PopupMenu menu, const juce::PopupMenu::Options&,
+void RecordingPopupMenus::show (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
                                 std::function<void (int)> onResult)
 {
     Shown entry;
@@ -44,6 +44,8 @@ void RecordingPopupMenus::show (juce::PopupMenu menu, const juce::PopupMenu::Opt
         if (!item.isSeparator && item.subMenu == nullptr)
             entry.items.add (juce::String (item.itemID) + " " + item.text);
     }
+    entry.menu = std::move (menu);
+    entry.options = options;
     entry.onResult = std::move (onResult);
     shown.push_back (std::move (entry));
 }

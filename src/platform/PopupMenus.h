@@ -44,6 +44,9 @@ public:
     {
         /** Each item as "<id> <text>", in order (sub-menus and separators left out). */
         juce::StringArray items;
+        /** The menu itself, sub-menus included, and how it was to be shown. */
+        juce::PopupMenu menu;
+        juce::PopupMenu::Options options;
         std::function<void (int)> onResult;
     };
     std::vector<Shown> shown;

@@ -16,9 +16,9 @@ juce::File builtProgram (const char* name)
     screenshot, or an invalid image. */
 juce::Image runOnDisplay (const juce::File& program, const juce::String& shotName)
 {
-    // The editor runs one instance per machine (a lock in /var/tmp): a second one started
-    // meanwhile hands over to the first and quits. Test processes running side by side take their
-    // turns here.
+    // The editor runs one instance per machine (a lock in /var/tmp): started while another editor
+    // runs, it would hand over to that one and quit, so the test's editor is told to run beside it.
+    // Test processes running side by side still take their turns here, for the machine's sake.
     juce::InterProcessLock turns ("orvane-whole-application-tests");
     const juce::InterProcessLock::ScopedLockType turn (turns);
 
@@ -27,8 +27,8 @@ juce::Image runOnDisplay (const juce::File& program, const juce::String& shotNam
     const auto shot = shots.getChildFile (shotName + ".png");
     shot.deleteFile();
     const auto script = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/app/run_on_xvfb.sh");
-    const auto command = script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " " +
-                         shot.getFullPathName().quoted() + " 4";
+    const auto command = "ORVANE_ALLOW_SECOND_INSTANCE=1 " + script.getFullPathName().quoted() + " " +
+                         program.getFullPathName().quoted() + " " + shot.getFullPathName().quoted() + " 4";
     EXPECT_EQ (std::system (command.toRawUTF8()), 0) << command;
     return juce::ImageFileFormat::loadFrom (shot);
 }
@@ -51,6 +51,10 @@ void expectScreenAsGolden (const char* programName, const juce::String& shot)
 
 TEST (WholeApplication, EditorStartsOnTheDisconnectedScreen)
 {
+    // As if another editor were running: this process holds the single-instance lock, unless a real
+    // one already does.
+    juce::InterProcessLock otherEditor ("juceAppLock_Orvane Editor");
+    otherEditor.enter (0);
     expectScreenAsGolden ("orvane-editor", "editor-start");
 }
 

@@ -11,6 +11,8 @@ using editor_test::Bytes;
 using editor_test::control;
 using editor_test::data;
 using editor_test::EditorFixture;
+using editor_test::FakePicker;
+using editor_test::FakeTile;
 using editor_test::nameBytes;
 
 namespace
@@ -47,49 +49,22 @@ public:
     }
     void startImport() override { add ("startImport"); }
     void showExportMenu() override { add ("showExportMenu"); }
-    void pastePatch (const PresetModel& copy, int slot) override
+    bool uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record,
+                           std::function<void (bool)> finished) override
     {
-        add ("pastePatch " + copy.name.toStdString() + " " + std::to_string (slot));
+        add ("uploadToUserSlot " + std::to_string (slot));
+        uploaded = record;
+        uploadFinished = std::move (finished);
+        return true;
     }
     void showWarning (const juce::String& text) override { add ("showWarning " + text.toStdString()); }
 
     Calls calls;
+    juce::Array<juce::uint8> uploaded;
+    std::function<void (bool)> uploadFinished;
 
 private:
     void add (const std::string& call) { calls.push_back (call); }
-};
-
-class FakeTile : public juce::Component, public ModuleTile
-{
-public:
-    FakeTile (const juce::String& module, bool on)
-        : juce::Component (module)
-        , switchOn (on)
-    {
-    }
-    juce::String tileModuleName() const override { return getName(); }
-    bool tileSwitchOn() const override { return switchOn; }
-    bool switchOn;
-};
-
-class FakePicker : public juce::Component, public EffectPicker
-{
-public:
-    FakePicker (const juce::String& module, int selected, std::vector<int> rowCodes = {})
-        : moduleName (module)
-        , code (selected)
-        , rows (std::move (rowCodes))
-    {
-    }
-    juce::String pickerModuleName() const override { return moduleName; }
-    int selectedCode() const override { return code; }
-    int codeOfRow (int row) const override
-    {
-        return juce::isPositiveAndBelow (row, (int)rows.size()) ? rows[(size_t)row] : -1;
-    }
-    juce::String moduleName;
-    int code;
-    std::vector<int> rows;
 };
 
 class Edits : public EditorFixture
@@ -322,20 +297,50 @@ TEST_F (Edits, TheHeadersNameEditRenamesTheListEntryOfTheCurrentNumber)
     EXPECT_EQ (library().userPresets[2]->name, "Lead");
 }
 
-TEST_F (Edits, PasteHandsTheCopyToTheScreenForAUserRowAfterACopy)
+TEST_F (Edits, PasteUploadsTheCopyAndTakesItOnlyOnceTheUnitHasStoredIt)
 {
     PresetModel userRow (library().userPresets[5]);
+    userRow.presetsType = PRESETS_USER;
     PresetModel factoryRow (library().factoryPresets[5]);
-    EXPECT_TRUE (after ([&] (EditRouter& r) { r.presetMenuSelected (&userRow, presetMenuPaste); }).second.empty());
+    EXPECT_TRUE (after ([&] (EditRouter& r) { r.presetMenuSelected (&userRow, presetMenuPaste); }).second.empty())
+        << "nothing copied yet";
 
-    current().name = "Copied";
+    current().name = "Copied, a long name";
+    current().volume = 12;
     after ([] (EditRouter& r) { r.presetMenuSelected (nullptr, presetMenuCopy); });
     current().name = "Changed since";
     ASSERT_NE (router->copiedPatch(), nullptr);
-    EXPECT_EQ (router->copiedPatch()->name, "Copied");
+    EXPECT_EQ (router->copiedPatch()->name, "Copied, a long name");
 
-    EXPECT_EQ (after ([&] (EditRouter& r) { r.presetMenuSelected (&userRow, presetMenuPaste); }),
-               (std::pair<std::vector<Bytes>, Calls>{{}, {"pastePatch Copied 5"}}));
+    // A factory row or no row: nothing.
     EXPECT_TRUE (after ([&] (EditRouter& r) { r.presetMenuSelected (&factoryRow, presetMenuPaste); }).second.empty());
     EXPECT_TRUE (after ([&] (EditRouter& r) { r.presetMenuSelected (nullptr, presetMenuPaste); }).second.empty());
+
+    // The record uploaded is the copy as the slot will hold it: its number, the name the unit keeps.
+    PresetModel expected (router->copiedPatch());
+    expected.ID = 5;
+    expected.name = "Copied, a long n";
+    const auto expectedRecord = library().getDataArrayForPresetModel (&expected, PRESETS_USER, 5);
+    const auto userFiveBefore = library().getDataArrayForPresetModel (library().userPresets[5], PRESETS_USER, 5);
+    const auto [sent, calls] = after ([&] (EditRouter& r) { r.presetMenuSelected (&userRow, presetMenuPaste); });
+    EXPECT_TRUE (sent.empty()) << "the screen uploads";
+    EXPECT_EQ (calls, (Calls{"uploadToUserSlot 5"}));
+    EXPECT_EQ (screen.uploaded, expectedRecord);
+    ASSERT_TRUE (screen.uploadFinished);
+
+    // Not stored by the unit: the list keeps its patch and nothing is selected.
+    auto failed = screen.uploadFinished;
+    EXPECT_EQ (after ([&] (EditRouter&) { failed (false); }), (std::pair<std::vector<Bytes>, Calls>{}));
+    EXPECT_EQ (library().getDataArrayForPresetModel (library().userPresets[5], PRESETS_USER, 5), userFiveBefore);
+
+    // Stored: the slot holds the copy and becomes the current patch, on the unit too.
+    const auto stored = after ([&] (EditRouter&) { screen.uploadFinished (true); });
+    EXPECT_EQ (stored.first, (std::vector<Bytes>{control (0, 1), {0xC2, 5}}));
+    EXPECT_EQ (stored.second,
+               (Calls{"refreshPatchList", "closeAllWindows", "showCurrentPatch", "showListSelection 1 5"}));
+    EXPECT_EQ (library().getDataArrayForPresetModel (library().userPresets[5], PRESETS_USER, 5), expectedRecord);
+    EXPECT_EQ (library().userPresets[5]->presetsType, PRESETS_USER);
+    EXPECT_EQ (current().ID, 5);
+    EXPECT_EQ (current().volume, 12);
+    EXPECT_FALSE (current().modified);
 }

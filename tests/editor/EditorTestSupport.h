@@ -6,6 +6,8 @@
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "sim/SimReports.h"
+#include "views/EffectSelectListener.h"
+#include "views/ItemSelectListener.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +41,41 @@ inline Bytes nameBytes (const std::string& name)
     the small catalogue of the report tests (codes: FX1 "Boost" 1, "Squeeze" 130; CAB 0, user IRs
     144 "" and 145 "Old IR"; EQ "Para EQ" 4; every other module one effect of code 0). The shipped
     catalogue comes back afterwards. */
+/** A module tile as the edit router reads it. */
+class FakeTile : public juce::Component, public ModuleTile
+{
+public:
+    FakeTile (const juce::String& module, bool on)
+        : juce::Component (module)
+        , switchOn (on)
+    {
+    }
+    juce::String tileModuleName() const override { return getName(); }
+    bool tileSwitchOn() const override { return switchOn; }
+    bool switchOn;
+};
+
+/** An effect picker: its module, its selected code and the codes of its rows as shown. */
+class FakePicker : public juce::Component, public EffectPicker
+{
+public:
+    FakePicker (const juce::String& module, int selected, std::vector<int> rowCodes = {})
+        : moduleName (module)
+        , code (selected)
+        , rows (std::move (rowCodes))
+    {
+    }
+    juce::String pickerModuleName() const override { return moduleName; }
+    int selectedCode() const override { return code; }
+    int codeOfRow (int row) const override
+    {
+        return juce::isPositiveAndBelow (row, (int)rows.size()) ? rows[(size_t)row] : -1;
+    }
+    juce::String moduleName;
+    int code;
+    std::vector<int> rows;
+};
+
 class EditorFixture : public device_test::LinkFixture
 {
 protected:

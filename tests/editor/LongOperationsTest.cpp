@@ -45,7 +45,36 @@ TEST (LongOperations, EveryEndingIdActsByTheModeItArrivesIn)
     };
     for (const auto& c : cases)
         for (int mode = 0; mode < 6; ++mode)
-            EXPECT_EQ (describe (longOperationStep ((BusyMode)mode, c.id)), c.byMode[mode])
+            EXPECT_EQ (describe (longOperationStep ((BusyMode)mode, c.id, false)), c.byMode[mode])
+                << "id " << c.id << " mode " << mode;
+}
+
+// Fault pinned: with the Load IR window opened (or opened and closed) during a single upload, or a
+// second import reading, the upload's result was ignored: the upload was never deleted and its
+// failure never told.
+TEST (LongOperations, ASingleUploadInFlightIsEndedByItsOwnResultInEveryMode)
+{
+    const struct
+    {
+        int id;
+        const char* byMode[6]; // idle, single upload, bulk upload, IR load, single import, export all
+    } cases[] = {
+        {394,
+         {"delete \"Load success!\" stays", "delete \"Load success!\" -> 0", "complete -> 0",
+          "delete \"Load success!\" stays", "delete \"Load success!\" stays", "delete \"Load success!\" stays"}},
+        {395,
+         {"delete \"Update error!\" stays", "delete \"Update error!\" -> 0", "delete \"Update error!\" stays",
+          "delete \"Update error!\" stays", "delete \"Update error!\" stays", "delete \"Update error!\" stays"}},
+        {242,
+         {"delete \"Update timeout!\" stays", "delete \"Update timeout!\" -> 0", "delete \"Update timeout!\" stays",
+          "delete \"Update timeout!\" stays", "delete \"Update timeout!\" stays", "delete \"Update timeout!\" stays"}},
+        // Another operation's progress window never ends the upload.
+        {229, {"-> 0", "stays", "stop -> 0", "-> 0", "-> 0", "-> 0"}},
+        {230, {"-> 0", "stays", "stop -> 0", "-> 0", "-> 0", "-> 0"}},
+    };
+    for (const auto& c : cases)
+        for (int mode = 0; mode < 6; ++mode)
+            EXPECT_EQ (describe (longOperationStep ((BusyMode)mode, c.id, true)), c.byMode[mode])
                 << "id " << c.id << " mode " << mode;
 }
 

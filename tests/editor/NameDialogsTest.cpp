@@ -161,12 +161,12 @@ TEST_F (NameDialogs, TheScreenOpensSaveAndTheSaveClosesIt)
 {
     ConstVar::getInstance()->scale = 1.6f;
     MainView view;
-    view.nameDialogsOnDesktop = false;
+    view.windowsOnDesktop = false;
     library().setCurrentPreset (PRESETS_USER, 8);
 
     view.edits().savePresetChoose (nullptr);
-    ASSERT_EQ (view.windows.size(), 1);
-    auto* window = dynamic_cast<InputNameWindow*> (view.windows[0].getComponent());
+    ASSERT_EQ (view.openWindows.size(), 1);
+    auto* window = dynamic_cast<InputNameWindow*> (view.openWindows[0].getComponent());
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getName(), "Save");
     EXPECT_EQ (window->getWidth(), 1056);
@@ -177,14 +177,14 @@ TEST_F (NameDialogs, TheScreenOpensSaveAndTheSaveClosesIt)
     window->content.nameLabel.setText ("Stored", juce::dontSendNotification);
     const auto frames = sentBy ([&] { window->content.confirmButton.triggerClick(); });
     testing_support::pumpFor (5);
-    EXPECT_EQ (view.windows.size(), 0) << "the save closes every window";
+    EXPECT_EQ (view.openWindows.size(), 0) << "the save closes every window";
     EXPECT_EQ (library().userPresets[7]->name, "Stored");
     EXPECT_FALSE (frames.empty());
 
     // Closed without confirming: nothing is reported, nothing sent.
     view.edits().renamePresetChoose (nullptr);
-    ASSERT_EQ (view.windows.size(), 1);
-    juce::Component::SafePointer<juce::Component> rename (view.windows[0].getComponent());
+    ASSERT_EQ (view.openWindows.size(), 1);
+    juce::Component::SafePointer<juce::Component> rename (view.openWindows[0].getComponent());
     const auto none = sentBy ([&] { dynamic_cast<InputNameWindow&> (*rename).closeButtonPressed(); });
     testing_support::pumpFor (5);
     EXPECT_EQ (rename.getComponent(), nullptr);

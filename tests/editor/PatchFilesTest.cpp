@@ -120,14 +120,12 @@ protected:
     PatchFiles()
         : simUpload (unit)
     {
-        sim::ensureDisplay();
         MIDIManager::dumpTraffic = false;
         // The shipped catalogue: every effect the shipped patches name survives a trip through the model.
         catalogue().loadAlgorithmFile (DataManager::algorithmFile());
         catalogue().getEffectsArray ("CAB")[catalogue().AlgorithmIndex ("CAB", 145)]->userIRChecksum = 0x1A7;
         folder.deleteRecursively();
         folder.createDirectory();
-        view.nameDialogsOnDesktop = false;
     }
 
     ~PatchFiles() override { folder.deleteRecursively(); }
@@ -156,6 +154,7 @@ protected:
     platform::RecordingMessageBoxes boxes;
     platform::RecordingFileChoosers choosers;
     platform::RecordingPopupMenus menus;
+    const bool displayMade = (sim::ensureDisplay(), true);
     MainView view;
 };
 } // namespace

@@ -309,3 +309,11 @@ TEST_F (Reports, AWindowClosedBeforeTheViewsHearAReportIsNotTold)
                (Events{"screen: closeAllWindows", "screen: patchSelected", "view: patchSelected"}));
     EXPECT_EQ (heardAfter ({0xB2, 7, 2}), (Events{"view: patchVolumeChanged"}));
 }
+
+TEST_F (Reports, TheVolumeTheUnitReportsIsTheCurrentPatchsByControlChangeOrFrame)
+{
+    EXPECT_EQ (heardAfter ({0xB2, 7, 33}), (Events{"view: patchVolumeChanged"}));
+    EXPECT_EQ (current().volume, 33);
+    EXPECT_EQ (heardAfter (editor_test::data (0x20603, {45})), (Events{"view: patchVolumeChanged"}));
+    EXPECT_EQ (current().volume, 45);
+}

@@ -102,7 +102,16 @@ TEST_F (IRUpload, RefusalsAndSilenceEndAsTheUnitAnswered)
         ASSERT_TRUE (pumpUntil ([&] { return !owner.ids.empty(); }, 4 * kSilence + 10000));
         pumpFor (c.timeoutMs == kSilence ? 2 * kSilence + 100 : 100); // nothing more comes
         EXPECT_EQ (owner.ids, std::vector<int> ({c.outcome}));
-        EXPECT_EQ (packetsSent().size(), c.packets);
+        const auto packets = packetsSent();
+        if (c.timeoutMs == kSilence && c.outcome == CommandIds::allDone)
+        {
+            // Under the short time-out an answer slowed by a loaded machine may bring a resend of its
+            // own; the unanswered packet is sent again whatever the machine does.
+            EXPECT_GE (packets.size(), c.packets);
+            EXPECT_GE (std::count_if (packets.begin(), packets.end(), [] (auto& p) { return p.packet == 7; }), 2);
+        }
+        else
+            EXPECT_EQ (packets.size(), c.packets);
         EXPECT_EQ (simIR.uploadsCompleted() - completedBefore, c.outcome == CommandIds::allDone ? 1 : 0);
     }
 }

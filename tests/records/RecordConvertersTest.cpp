@@ -1,5 +1,6 @@
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
+#include "model/TrafficDump.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,26 @@ TEST (PatchToRecord, NullPatchGivesNoRecord)
 {
     auto library = emptyLibrary();
     EXPECT_TRUE (library->getDataArrayForPresetModel (nullptr, PRESETS_USER, 0).isEmpty());
+}
+
+TEST (PatchToRecord, TheLibrarysDumpFollowsTheTrafficDumpSwitch)
+{
+    // Encoding a patch and storing a downloaded record print a dump, and only while the traffic dump is on.
+    auto library = emptyLibrary();
+    PresetModel patch;
+    Upload_Preset record{};
+    record.bank = 1;
+    record.index = 7;
+    const auto dumpOf = [&] (bool on)
+    {
+        diagnostics::dumpTraffic = on;
+        testing::internal::CaptureStdout();
+        library->getDataArrayForPresetModel (&patch, PRESETS_USER, 7);
+        library->updatePresetWithStruct (record);
+        return testing::internal::GetCapturedStdout();
+    };
+    EXPECT_NE (dumpOf (true), "");
+    EXPECT_EQ (dumpOf (false), "");
 }
 
 //==============================================================================
