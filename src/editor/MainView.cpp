@@ -1,7 +1,6 @@
 #include "editor/MainView.h"
 
 #include "device/MIDIManager.h"
-#include "editor/ViewPlaceholder.h"
 #include "model/DataManager.h"
 #include "model/DescriptionModel.h"
 #include "model/PresetManager.h"
@@ -32,7 +31,7 @@ MainView::MainView()
     setButton.addListener (this);
     addAndMakeVisible (setButton);
 
-    drumView = std::make_unique<ViewPlaceholder>();
+    drumView = std::make_unique<DrumView>();
     addAndMakeVisible (*drumView);
 
     volumeSlider.setRange (0.0, 99.0, 1.0);
@@ -45,8 +44,9 @@ MainView::MainView()
     addAndMakeVisible (*presetControllerView);
     viewRegistrations.push_back (presetControllerView->joinListeners (edits()));
 
-    scrollView = std::make_unique<ViewPlaceholder>();
+    scrollView = std::make_unique<ScrollView> (reports());
     addAndMakeVisible (*scrollView);
+    viewRegistrations.push_back (scrollView->collectionView->joinItemSelect (edits()));
 
     cabView = std::make_unique<CabView> (reports(), entryAt (catalogue.getEffectsArray ("CAB"), 0));
     addChildComponent (*cabView);
@@ -77,6 +77,9 @@ MainView::MainView()
     loadIRButton.addListener (this);
     addChildComponent (loadIRButton);
 
+    toolbarComp = std::make_unique<ToolbarComp>();
+    toolbarComp->completion = ChainOrderCallback (chainEditorScreen, *scrollView->collectionView);
+
     setButtonPictures (showSignalChainButton, "manageSignalChain");
     showSignalChainButton.addListener (this);
     addAndMakeVisible (showSignalChainButton);
@@ -90,6 +93,7 @@ MainView::~MainView()
     editRouter.reset();
 
     deleteWindowsNow();
+    toolbarComp.reset();
     uploadOnePreset.reset();
     updateAllPreset.reset();
     volumeSlider.setLookAndFeel (nullptr);
@@ -114,6 +118,8 @@ void MainView::showPatchFromFX1()
     if (auto* entry = entryAt (fx1, index))
         showDescriptionOf (*entry);
 
+    scrollView->updateSelected (MODULE_FX1);
+    scrollView->collectionView->updateValue (patch);
     moduleView->updateData (fx1, index);
     showPage (ParameterPage::normal);
     normalView->setupUpdate (entryAt (fx1, index));

@@ -33,11 +33,13 @@
 #include "editor/ReportRouter.h"
 #include "views/CabView.h"
 #include "views/DescriptionView.h"
+#include "views/DrumView.h"
 #include "views/EQView.h"
 #include "views/ModuleView.h"
 #include "views/NormalView.h"
 #include "views/PresetControllerView.h"
 #include "views/PresetView.h"
+#include "views/ToolbarComp.h"
 #include "views/ScrollView.h"
 #include "widgets/DocumentWindowLook.h"
 #include "widgets/NoBordsLookAndFeel.h"
@@ -143,23 +145,27 @@ public:
 
     std::unique_ptr<PresetControllerView> presetControllerView;
     std::unique_ptr<PresetView> presetView;
-    /** The module strip's frame (a placeholder in the screen's look until the tiles are built). */
-    std::unique_ptr<juce::Component> scrollView;
+    /** The module strip's frame; it owns the strip (collectionView). */
+    std::unique_ptr<ScrollView> scrollView;
     std::unique_ptr<ModuleView> moduleView;
     std::unique_ptr<DescriptionView> descriptionView;
     std::unique_ptr<CabView> cabView;
     std::unique_ptr<NormalView> normalView;
     std::unique_ptr<EQView> eqView;
-    /** The drum machine panel (a placeholder in the screen's look until it is built). */
-    std::unique_ptr<juce::Component> drumView;
+    /** The drum machine panel: self-contained, only placed here. */
+    std::unique_ptr<DrumView> drumView;
 
     juce::ImageButton setButton{"set"};
     juce::ImageButton loadIRButton{"Load_IR_File"};
     juce::ImageButton showSignalChainButton{"show signal chain"};
     /** The current patch's volume, 0-99. */
     juce::Slider volumeSlider;
+    /** The signal-chain order editor: an overlay over the whole screen, a child only while shown. */
+    std::unique_ptr<ToolbarComp> toolbarComp;
     /** True while the signal-chain editor is shown. */
     bool signalChainShown = false;
+    /** Shows the signal-chain editor over the screen with the current patch's order. */
+    void showChainEditor();
 
     /** Secondary windows and dialogs this screen opened (a closed one leaves a null entry); they are
         deleted by closeAllWindows or with the screen. */
@@ -235,6 +241,18 @@ private:
 
     friend class MainViewPatchFiles;
     std::shared_ptr<MainViewPatchFiles> patchFiles;
+
+    /** What the chain editor's completion needs of the screen. */
+    struct ChainEditorScreen : ChainOrderCallback::Screen
+    {
+        explicit ChainEditorScreen (MainView& v)
+            : view (v)
+        {
+        }
+        PresetModel* currentPatch() override { return view.currentPatch(); }
+        void chainEditorClosed() override;
+        MainView& view;
+    } chainEditorScreen{*this};
 
     /** The views' places in the routers' listener lists. */
     std::vector<ListenerRegistration> viewRegistrations;

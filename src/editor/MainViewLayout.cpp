@@ -89,9 +89,11 @@ void MainView::resized()
     cabView->setBounds (scaled (533, s), lowerY, scaled (448, s), scaled (257, s));
     normalView->setBounds (scaled (533, s), lowerY, scaled (448, s), lowerH);
     eqView->setBounds (scaled (533, s), lowerY, scaled (448, s), lowerH);
-    juce::ignoreUnused (W);
+    toolbarComp->setBounds (0, 0, W, H);
 
     repaint();
+    scrollView->collectionView->resized();
+    scrollView->collectionView->updateValue (currentPatch());
     presetControllerView->postCommandMessage (PresetControllerView::kRelayoutCommand);
     // The page's controls were placed for the scale they were built at.
     resizeEffect();

@@ -21,7 +21,25 @@ void MainView::buttonClicked (juce::Button* button)
     else if (name.equalsIgnoreCase ("Load_IR_File"))
         showLoadIRWindow();
     else if (name.equalsIgnoreCase ("show signal chain"))
-        postCommandMessage (239);
+        showChainEditor();
+}
+
+void MainView::showChainEditor()
+{
+    if (signalChainShown)
+        return;
+    toolbarComp->updateCellsOrder (chain_order::of (*currentPatch()));
+    addAndMakeVisible (*toolbarComp);
+    toolbarComp->setBounds (getLocalBounds());
+    toolbarComp->toFront (true);
+    showSignalChainButton.setVisible (false);
+    signalChainShown = true;
+}
+
+void MainView::ChainEditorScreen::chainEditorClosed()
+{
+    view.showSignalChainButton.setVisible (true);
+    view.signalChainShown = false;
 }
 
 void MainView::openWindow (juce::DocumentWindow& window, int height)

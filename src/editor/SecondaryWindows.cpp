@@ -33,7 +33,7 @@ void LoadIRWindow::closeButtonPressed()
 CtrlAndEXPsWindow::CtrlAndEXPsWindow (const juce::String& title, PresetModel* patch, juce::Colour background,
                                       int escapeKeyCloses, MainView* screen, bool addToDesktop)
     : juce::DialogWindow (title, background, escapeKeyCloses != 0, addToDesktop)
-    , content (patch)
+    , content (patch, screen->reports())
     , owner (screen)
 {
     setContentNonOwned (&content, false);

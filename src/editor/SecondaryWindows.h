@@ -39,7 +39,8 @@ private:
 class CtrlAndEXPsWindow : public juce::DialogWindow
 {
 public:
-    /** `escapeKeyCloses` is passed on as the dialog's escape-key flag. */
+    /** `escapeKeyCloses` is passed on as the dialog's escape-key flag; the pages hear the unit's
+        reports from the owner's report router. */
     CtrlAndEXPsWindow (const juce::String& title, PresetModel* patch, juce::Colour background, int escapeKeyCloses,
                        MainView* owner, bool addToDesktop = true);
     ~CtrlAndEXPsWindow() override;

@@ -49,7 +49,7 @@ std::unique_ptr<juce::Component> createSettingsPage (SettingsPage page, juce::Co
     switch (page)
     {
         case SettingsPage::generalSettings:
-            return std::make_unique<GeneralSettings> (&settingView);
+            return std::make_unique<GeneralSettings> (&settingView, reports);
         case SettingsPage::midi:
             return std::make_unique<MIDISettings> (reports);
         case SettingsPage::about:

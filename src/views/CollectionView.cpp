@@ -171,11 +171,7 @@ void CollectionView::moduleStateChanged (juce::Component* tile)
                                      [tile] (ItemSelectListener& l) { l.itemStateChanged (tile); });
 }
 
-void CollectionView::moduleSwitched (MODULETYPE module)
+void CollectionView::showEditBuffer()
 {
-    const auto* patch = PresetManager::instance()->currentPreset.get();
-    if (patch == nullptr || !juce::isPositiveAndBelow ((int)module, kNumModules))
-        return;
-    cells.getUnchecked (module)->moduleSwitch->setToggleState (patch->effects.getUnchecked (module)->switchOn,
-                                                               juce::dontSendNotification);
+    updateValue (PresetManager::instance()->currentPreset.get());
 }

@@ -7,8 +7,9 @@
 //   gesture / report                  strip                              listeners (ItemSelectListener)
 //   click on a tile                   only that tile selected            itemSelected (tile)
 //   click on a tile's switch          switch toggled, selection kept     itemStateChanged (tile)
-//   unit switched module m            tile m's switch from the edit      -
-//                                     buffer, quietly
+//   unit reports (another patch,      switches, captions and places      -
+//   a module's switch or effect, the  from the edit buffer, quietly
+//   chain order, a user IR's name)
 //   updateValue (patch)               switches, captions, chain order    -
 //   updateCellsOrder (order)          tiles placed                       -
 //
@@ -70,7 +71,7 @@ class CollectionView : public juce::Component,
 {
 public:
     /** The nine tiles, captioned with their module's first catalogue effect, FX1 selected, placed in
-        the order 0..8; hears the unit's module switches from `reports`. */
+        the order 0..8; shows the unit's reports from `reports`. */
     explicit CollectionView (ReportSource& reports);
     ~CollectionView() override;
 
@@ -94,7 +95,12 @@ public:
 private:
     void buttonClicked (juce::Button* tile) override;
     void moduleStateChanged (juce::Component* tile) override;
-    void moduleSwitched (MODULETYPE module) override;
+    void patchSelected() override { showEditBuffer(); }
+    void chainOrderChanged() override { showEditBuffer(); }
+    void moduleSwitched (MODULETYPE) override { showEditBuffer(); }
+    void moduleEffectChanged (MODULETYPE) override { showEditBuffer(); }
+    void userIRChanged (int) override { showEditBuffer(); }
+    void showEditBuffer();
 
     juce::ListenerList<ItemSelectListener> itemSelectListeners;
     ListLifetime itemSelectLifetime;

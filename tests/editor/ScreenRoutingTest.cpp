@@ -4,6 +4,8 @@
 #include "EditorTestSupport.h"
 
 #include "editor/MainView.h"
+#include "editor/SecondaryWindows.h"
+#include "sim/HeadlessDisplay.h"
 #include "views/ParameterEdits.h"
 
 using editor_test::Bytes;
@@ -21,6 +23,7 @@ class ScreenRouting : public EditorFixture
 protected:
     ScreenRouting()
     {
+        sim::ensureDisplay(); // the windows lay themselves out on the display
         catalogue().loadAlgorithmFile (DataManager::algorithmFile());
         library().setCurrentPreset (PRESETS_USER, 3);
         view = std::make_unique<MainView>();
@@ -117,6 +120,21 @@ TEST_F (ScreenRouting, EveryReportIsShownAndNothingIsSentBack)
          {
              EXPECT_TRUE (screen.eqView->isVisible());
              EXPECT_FALSE (screen.loadIRButton.isVisible());
+         }},
+        {"a quick knob moving a fader of the EQ page",
+         []
+         {
+             auto& knob = current().ctrlAndExp->quickKnobs[1];
+             knob.target = QuickAccessKnob::targetOfModule (MODULE_EQ);
+             knob.effectCode = 1;
+             knob.paramIndex = 0;
+         },
+         {0xB2, 19, 20}, // knob 2, low half
+         [&]
+         {
+             EXPECT_EQ (current().effects[MODULE_EQ]->params[0]->value, 20.0f);
+             ASSERT_NE (screen.eqView->getAlgorithmModel(), nullptr);
+             EXPECT_EQ (screen.eqView->getAlgorithmModel()->sliders[0]->getValue(), 8.0); // shown -12..12
          }},
         {"Para EQ, on the generic page",
          {},
@@ -261,5 +279,32 @@ TEST_F (ScreenRouting, EachUserActionChangesThePatchTellsTheUnitAndShowsTheResul
         EXPECT_EQ (sentBy (c.action), c.frames) << c.what;
         SCOPED_TRACE (c.what);
         c.shown();
+    }
+}
+
+// What a secondary window shows belongs to the current patch: the window closes when the unit plays
+// another patch or changes a module's effect, and stays open for every other report.
+TEST_F (ScreenRouting, AnOpenCtrlExpWindowClosesOnlyWhenThePatchOrAnEffectChanges)
+{
+    const struct
+    {
+        const char* what;
+        Bytes message;
+        bool closes;
+    } cases[] = {
+        {"the current patch's name", data (0x10000000, {1, 2, 'A'}), false},
+        {"the volume", {0xB2, 7, 10}, false},
+        {"a module switched", {0xB2, 48 + MODULE_FX2, 127}, false},
+        {"a parameter", data (0x10080002, {0, 1, 0, 0, 5}), false},
+        {"the chain order", data (0x2060D, {0, 1, 2, 3, 4, 5, 6, 8, 7}), false},
+        {"an effect changed", data (0x10080001, {0, 2}), true},
+        {"another patch played", {0xC2, 4}, true},
+    };
+    for (const auto& c : cases)
+    {
+        view->showCtrlAndEXPWindow();
+        ASSERT_NE (view->openWindowOf<CtrlAndEXPsWindow>(), nullptr) << c.what;
+        EXPECT_TRUE (sentAfterReport (c.message).empty()) << c.what;
+        EXPECT_EQ (view->openWindowOf<CtrlAndEXPsWindow>() == nullptr, c.closes) << c.what;
     }
 }

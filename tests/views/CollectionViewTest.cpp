@@ -7,6 +7,8 @@
 #include "sim/SimReports.h"
 #include "support/TestSupport.h"
 
+#include <functional>
+
 using namespace tiles_test;
 
 namespace
@@ -208,23 +210,69 @@ TEST_F (CollectionViewTest, AListenerThatDeletesTheStripEndsTheCall)
     }
 }
 
-TEST_F (CollectionViewTest, TheUnitSwitchingAModuleChangesOnlyItsSwitch)
+TEST_F (CollectionViewTest, UnitReportsAreShownWithoutSendingOrTelling)
 {
-    for (int m = 0; m < kNumModules; ++m)
-        patch().effects[m]->switchOn = true;
-    strip.updateValue (&patch());
-    clearSent();
+    auto& catalogue = *DataManager::instance();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> unitReport;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"RVB switched off", [this] { sim::sendControlChange (unit, 0, 48 + MODULE_RVB, 0); },
+         [this]
+         {
+             for (int m = 0; m < kNumModules; ++m)
+                 EXPECT_EQ (tile (m).moduleSwitch->getToggleState(), m != MODULE_RVB) << kModuleNames[m];
+         }},
+        {"DLY takes Analog Delay",
+         [this] {
+             report (0x10080001, {0, 2});
+         },
+         [this] { EXPECT_EQ (tile (MODULE_DLY).caption, "Analog Delay"); }},
+        {"AMP first in the chain",
+         [this] {
+             report (0x2060D, {1, 2, 0, 3, 4, 5, 6, 7, 8});
+         },
+         [this]
+         {
+             EXPECT_EQ (tile (MODULE_AMP).getX(), 20);
+             EXPECT_EQ (tile (MODULE_FX1).getX(), 103);
+         }},
+        {"the CAB's user IR renamed",
+         [this]
+         {
+             pages_test::Bytes payload{0}; // slot 0, then 16 name bytes
+             for (const char c : std::string ("Live Room"))
+                 payload.push_back (c);
+             payload.resize (17, 0);
+             report (0x20620, payload);
+         },
+         [this] { EXPECT_EQ (tile (MODULE_CAB).caption, "Live Room"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (int m = 0; m < kNumModules; ++m)
+            patch().effects[m]->switchOn = true;
+        for (int m = 0; m < kNumModules; ++m)
+            patch().chainOrder[m] = (juce::int16)m;
+        catalogue.userIREntry (0)->Name = "Old Room";
+        patch().effects[MODULE_CAB]->code = 144;
+        strip.updateValue (&patch());
+        clearSent();
 
-    sim::sendControlChange (unit, 0, 48 + MODULE_RVB, 0);
-    ASSERT_TRUE (unit.waitUntilIdle());
-    settle();
-    manager->processPendingMessages();
-    settle();
+        c.unitReport();
+        ASSERT_TRUE (unit.waitUntilIdle());
+        settle();
+        manager->processPendingMessages();
+        settle();
 
-    for (int m = 0; m < kNumModules; ++m)
-        EXPECT_EQ (tile (m).moduleSwitch->getToggleState(), m != MODULE_RVB) << kModuleNames[m];
-    EXPECT_EQ (log.text(), "") << "a report is no gesture";
-    EXPECT_TRUE (sent().empty()) << "a report is never echoed";
+        c.check();
+        EXPECT_EQ (log.text(), "") << "a report is no gesture";
+        EXPECT_TRUE (sent().empty()) << "a report is never echoed";
+    }
 }
 
 namespace

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "ctrlexp/ControlAndEXP.h"
+#include "device/MIDIManager.h"
 #include "editor/MainView.h"
 #include "editor/ReportRouter.h"
 #include "model/PresetManager.h"
@@ -87,7 +88,9 @@ Picture drawScreen (Screen screen, int modelIndex)
         case Screen::ctrlExp:
         {
             // The dialog's content in its 660 x 440 window, less the title bar.
-            ControlAndEXP dialog (PresetManager::instance()->currentPreset.get());
+            NoScreen shell;
+            ReportRouter reports (shell, *PresetManager::instance(), MIDIManager::instance()->listeners);
+            ControlAndEXP dialog (PresetManager::instance()->currentPreset.get(), reports);
             dialog.setSize (660, 410);
             return pictureOf (dialog);
         }
