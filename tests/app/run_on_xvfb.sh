@@ -37,7 +37,9 @@ if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
   wm=$!
 fi
 
-"$program" "$@" >"$work/program.log" 2>&1 &
+# A home of its own: the program starts as on a fresh machine, whatever the caller's settings hold.
+mkdir -p "$work/home"
+HOME="$work/home" "$program" "$@" >"$work/program.log" 2>&1 &
 app=$!
 sleep "$seconds"
 
