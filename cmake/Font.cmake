@@ -17,6 +17,8 @@ endif()
 
 set(_font_dir "${CMAKE_BINARY_DIR}/font")
 set(_font_subset "${_font_dir}/OrvaneFont.otf")
+# The documents (tools/docgen) are set in the same face.
+set(ORVANE_FONT_FILE "${_font_subset}")
 set(_font_sources "${_font_dir}/BinaryData.cpp")
 set(_font_header "${_font_dir}/include/BinaryData.h")
 

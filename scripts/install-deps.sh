@@ -13,6 +13,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   fonts-noto-cjk-extra fonttools
+  libcairo2-dev libpango1.0-dev
   xvfb xauth imagemagick
 )
 

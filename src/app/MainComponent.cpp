@@ -264,7 +264,7 @@ void MainComponent::deviceDisconnected()
 
     if (mainView != nullptr)
     {
-        mainView->closeAllWindows();
+        mainView->cancelLongOperations();
         mainView->setVisible (false); // the tips overlay lies on it and goes with it
     }
     // No update is running any more.
@@ -444,7 +444,7 @@ void MainComponent::handerUpdateFirmwareMsg (int commandId)
 void MainComponent::resetFactoryStarted()
 {
     if (mainView != nullptr)
-        mainView->closeAllWindows();
+        mainView->cancelLongOperations();
     deleteReader();
     if (!createReader())
         return;

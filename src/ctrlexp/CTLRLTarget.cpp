@@ -6,8 +6,9 @@
 
 using ctrlexp::scaled;
 
-CTLRLTarget::CTLRLTarget (PresetModel*)
+CTLRLTarget::CTLRLTarget (ReportSource& reports, PresetModel*)
 {
+    registration = reports.joinReports (*this);
     ctrlexp::addBox (*this, functionBox, look);
     functionBox.showItems ({TRANS ("Module ON/OFF"), TRANS ("TapTempo"), TRANS ("EXP ON/OFF")}, 0);
     showFunction();
@@ -55,7 +56,7 @@ void CTLRLTarget::functionChosen (int id)
         ctrlexp::edits::setCtrlMode (*ctrlexp::editBuffer()->ctrlAndExp, id - 1);
 }
 
-void CTLRLTarget::CTRLValueChanged (ControllAndEXPParamType type, int)
+void CTLRLTarget::ctrlExpChanged (ControllAndEXPParamType type)
 {
     postCommandMessage (firstCommandId + type);
 }

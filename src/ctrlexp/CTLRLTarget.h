@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/MIDIManager.h"
+#include "device/ReportListener.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
 #include "ctrlexp/ModelControls.h"
@@ -11,11 +11,12 @@
 /** The "CTLRL Target" page: the CTRL footswitch's function and the nine modules it switches, for
     the unit's edit buffer. The controls show the model quietly; only the user's choices store and
     send, and only what changed. The unit's reports of these fields are shown again. */
-class CTLRLTarget : public juce::Component, private juce::Button::Listener, private MIDIListener
+class CTLRLTarget : public juce::Component, private juce::Button::Listener, private ReportListener
 {
 public:
-    /** The patch is not used: the page always edits the edit buffer. */
-    explicit CTLRLTarget (PresetModel* ignored = nullptr);
+    /** Hears the unit's reports from `reports`. The patch is not used: the page always edits the
+        edit buffer. */
+    explicit CTLRLTarget (ReportSource& reports, PresetModel* ignored = nullptr);
     ~CTLRLTarget() override;
 
     void paint (juce::Graphics&) override;
@@ -36,14 +37,14 @@ public:
 
 private:
     void buttonClicked (juce::Button*) override;
-    void CTRLValueChanged (ControllAndEXPParamType type, int value) override;
+    void ctrlExpChanged (ControllAndEXPParamType type) override;
 
     void functionChosen (int id);
     void showFunction();
     void showTargets();
 
-    // Last, so the page leaves the device link's list before anything it reads goes.
-    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
+    // Last, so the page leaves the report list before anything it reads goes.
+    ListenerRegistration registration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CTLRLTarget)
 };

@@ -15,7 +15,7 @@ juce::StringArray ControlAndEXP::tabTexts (int model)
             model == 0 ? TRANS ("Quick Knobs") : TRANS ("Quick Access Para")};
 }
 
-ControlAndEXP::ControlAndEXP (PresetModel* patch)
+ControlAndEXP::ControlAndEXP (PresetModel* patch, ReportSource& reports)
 {
     juce::ignoreUnused (patch);
     const auto texts = tabTexts (ConstVar::getInstance()->modelIndex);
@@ -35,11 +35,11 @@ ControlAndEXP::ControlAndEXP (PresetModel* patch)
     }
     tabs.getFirst()->setToggleState (true, juce::dontSendNotification);
 
-    ctrlTarget = std::make_unique<CTLRLTarget> (patch);
-    exp1Settings = std::make_unique<EXP1Settings> (patch);
-    exp2Settings = std::make_unique<EXP2Settings> (patch);
-    currentSettings = std::make_unique<CurrentSettings> (patch);
-    quickKnobSettings = std::make_unique<QuickKnobSettings> (patch);
+    ctrlTarget = std::make_unique<CTLRLTarget> (reports, patch);
+    exp1Settings = std::make_unique<EXP1Settings> (reports, patch);
+    exp2Settings = std::make_unique<EXP2Settings> (reports, patch);
+    currentSettings = std::make_unique<CurrentSettings> (reports, patch);
+    quickKnobSettings = std::make_unique<QuickKnobSettings> (reports, patch);
     for (int t = 0; t < numTabs; ++t)
     {
         auto* page = pageOf (t);

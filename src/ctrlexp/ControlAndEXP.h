@@ -31,7 +31,8 @@ public:
     static constexpr int tabRadioGroup = 34567;
 
     /** The patch the window was opened for; the pages edit the edit buffer, looked up afresh. */
-    explicit ControlAndEXP (PresetModel* patch);
+    /** The pages hear the unit's reports from `reports` (the editor's report router). */
+    ControlAndEXP (PresetModel* patch, ReportSource& reports);
     ~ControlAndEXP() override;
 
     void userTriedToCloseWindow() override {}

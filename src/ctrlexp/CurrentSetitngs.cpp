@@ -4,8 +4,9 @@
 #include "ctrlexp/CurrentSettingsText.h"
 #include "widgets/DefaultLookAndFeel.h"
 
-CurrentSettings::CurrentSettings (PresetModel*)
+CurrentSettings::CurrentSettings (ReportSource& reports, PresetModel*)
 {
+    registration = reports.joinReports (*this);
     summary.setColour (juce::Label::textColourId, juce::Colour (0xfff5f5f5));
     summary.setJustificationType (juce::Justification::topLeft);
     summary.setFont (scaledFont (13.0f));
@@ -35,9 +36,12 @@ void CurrentSettings::refresh()
                      juce::dontSendNotification);
 }
 
-void CurrentSettings::CTRLValueChanged (ControllAndEXPParamType type, int)
+void CurrentSettings::ctrlExpChanged (ControllAndEXPParamType type)
 {
-    postCommandMessage (firstCommandId + type);
+    if (type >= QUICK_KNOB1 && type <= QUICK_KNOB3)
+        postCommandMessage (firstKnobCommandId + (type - QUICK_KNOB1));
+    else
+        postCommandMessage (firstCommandId + type);
 }
 
 void CurrentSettings::handleCommandMessage (int)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/MIDIManager.h"
+#include "device/ReportListener.h"
 #include "model/PresetModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -9,11 +9,12 @@
     (ctrlexp::currentSettingsText) in one label. It rebuilds the text when it is built, shown or
     refreshed and whenever the unit reports a CTRL/EXP field or a quick knob; it writes nothing and
     sends nothing. */
-class CurrentSettings : public juce::Component, private juce::Button::Listener, private MIDIListener
+class CurrentSettings : public juce::Component, private juce::Button::Listener, private ReportListener
 {
 public:
-    /** The patch is not used: the page always shows the edit buffer. */
-    explicit CurrentSettings (PresetModel* ignored = nullptr);
+    /** Hears the unit's reports from `reports`. The patch is not used: the page always shows the
+        edit buffer. */
+    explicit CurrentSettings (ReportSource& reports, PresetModel* ignored = nullptr);
     ~CurrentSettings() override;
 
     void resized() override;
@@ -31,13 +32,10 @@ public:
 
 private:
     void buttonClicked (juce::Button*) override {}
-    void CTRLValueChanged (ControllAndEXPParamType type, int value) override;
-    void quickKnob1ValueChanged() override { postCommandMessage (firstKnobCommandId); }
-    void quickKnob2ValueChanged() override { postCommandMessage (firstKnobCommandId + 1); }
-    void quickKnob3ValueChanged() override { postCommandMessage (firstKnobCommandId + 2); }
+    void ctrlExpChanged (ControllAndEXPParamType type) override;
 
-    // Last, so the page leaves the device link's list before anything it reads goes.
-    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
+    // Last, so the page leaves the report list before anything it reads goes.
+    ListenerRegistration registration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CurrentSettings)
 };

@@ -7,8 +7,8 @@ class EXP1Settings : public ExpPedalPage
 {
 public:
     /** The patch is not used: the page always edits the edit buffer. */
-    explicit EXP1Settings (PresetModel* ignored = nullptr)
-        : ExpPedalPage (0, "exp1_bg.png")
+    explicit EXP1Settings (ReportSource& reports, PresetModel* ignored = nullptr)
+        : ExpPedalPage (reports, 0, "exp1_bg.png")
     {
         juce::ignoreUnused (ignored);
     }

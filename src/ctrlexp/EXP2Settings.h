@@ -7,8 +7,8 @@ class EXP2Settings : public ExpPedalPage
 {
 public:
     /** The patch is not used: the page always edits the edit buffer. */
-    explicit EXP2Settings (PresetModel* ignored = nullptr)
-        : ExpPedalPage (1, "exp2_bg.png")
+    explicit EXP2Settings (ReportSource& reports, PresetModel* ignored = nullptr)
+        : ExpPedalPage (reports, 1, "exp2_bg.png")
     {
         juce::ignoreUnused (ignored);
     }

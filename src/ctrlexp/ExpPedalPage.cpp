@@ -28,10 +28,11 @@ ControllAndEXPParam& block()
 }
 } // namespace
 
-ExpPedalPage::ExpPedalPage (int pedalIndex, const char* backgroundKey)
+ExpPedalPage::ExpPedalPage (ReportSource& reports, int pedalIndex, const char* backgroundKey)
     : pedal (pedalIndex)
     , background (backgroundKey)
 {
+    registration = reports.joinReports (*this);
     const auto moduleItems = ctrlexp::followedByModules ({TRANS ("OFF")});
 
     for (int r = 0; r < numTargets; ++r)
@@ -205,7 +206,7 @@ int ExpPedalPage::commandIdOf (int type) const
     return -1;
 }
 
-void ExpPedalPage::CTRLValueChanged (ControllAndEXPParamType type, int)
+void ExpPedalPage::ctrlExpChanged (ControllAndEXPParamType type)
 {
     const int id = commandIdOf (type);
     if (id >= 0)

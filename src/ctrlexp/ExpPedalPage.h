@@ -14,7 +14,7 @@
 // shows "None"; neither is corrected.
 
 #include "ctrlexp/ModelControls.h"
-#include "device/MIDIManager.h"
+#include "device/ReportListener.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
 
@@ -23,7 +23,7 @@
 #include <array>
 #include <memory>
 
-class ExpPedalPage : public juce::Component, private juce::Button::Listener, private MIDIListener
+class ExpPedalPage : public juce::Component, private juce::Button::Listener, private ReportListener
 {
 public:
     static constexpr int numTargets = 4;
@@ -63,12 +63,11 @@ public:
     std::unique_ptr<VolumeRow> volume;
 
 protected:
-    ExpPedalPage (int pedalIndex, const char* backgroundKey);
+    ExpPedalPage (ReportSource& reports, int pedalIndex, const char* backgroundKey);
 
 private:
     void buttonClicked (juce::Button*) override {}
-    void Exp1OnOrOff (bool) override {}
-    void CTRLValueChanged (ControllAndEXPParamType type, int value) override;
+    void ctrlExpChanged (ControllAndEXPParamType type) override;
 
     int itemOf (int row) const { return pedal * numTargets + row; }
     /** The first reported type of the pedal's minimum, maximum, curve triples. */
@@ -82,8 +81,8 @@ private:
 
     const char* const background;
 
-    // Last, so the page leaves the device link's list before anything it reads goes.
-    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
+    // Last, so the page leaves the report list before anything it reads goes.
+    ListenerRegistration registration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ExpPedalPage)
 };

@@ -13,8 +13,9 @@ constexpr float columnX[QuickKnobSettings::numKnobs] = {59.0f, 224.0f, 386.0f};
 constexpr int numTargets = QuickAccessKnob::firstModuleTarget + kNumModules;
 } // namespace
 
-QuickKnobSettings::QuickKnobSettings (PresetModel*)
+QuickKnobSettings::QuickKnobSettings (ReportSource& reports, PresetModel*)
 {
+    registration = reports.joinReports (*this);
     const auto targets = ctrlexp::followedByModules ({TRANS ("None"), TRANS ("Patch Tempo"), TRANS ("Patch Volume")});
 
     for (int k = 0; k < numKnobs; ++k)

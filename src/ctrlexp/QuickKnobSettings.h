@@ -11,7 +11,7 @@
 // A stored target outside the twelve or a parameter outside the loaded effect's list shows "None"
 // and is not corrected.
 
-#include "device/MIDIManager.h"
+#include "device/ReportListener.h"
 #include "model/PresetModel.h"
 #include "ctrlexp/CtrlExpLayout.h"
 #include "ctrlexp/ModelControls.h"
@@ -20,7 +20,7 @@
 
 #include <array>
 
-class QuickKnobSettings : public juce::Component, private juce::Button::Listener, private MIDIListener
+class QuickKnobSettings : public juce::Component, private juce::Button::Listener, private ReportListener
 {
 public:
     static constexpr int numKnobs = 3;
@@ -28,7 +28,7 @@ public:
     static constexpr int firstCommandId = 306;
 
     /** The patch is not used: the page always edits the edit buffer. */
-    explicit QuickKnobSettings (PresetModel* ignored = nullptr);
+    explicit QuickKnobSettings (ReportSource& reports, PresetModel* ignored = nullptr);
     ~QuickKnobSettings() override;
 
     void paint (juce::Graphics&) override;
@@ -51,16 +51,18 @@ public:
 
 private:
     void buttonClicked (juce::Button*) override {}
-    void quickKnob1ValueChanged() override { postCommandMessage (firstCommandId); }
-    void quickKnob2ValueChanged() override { postCommandMessage (firstCommandId + 1); }
-    void quickKnob3ValueChanged() override { postCommandMessage (firstCommandId + 2); }
+    void ctrlExpChanged (ControllAndEXPParamType type) override
+    {
+        if (type >= QUICK_KNOB1 && type <= QUICK_KNOB3)
+            postCommandMessage (firstCommandId + (type - QUICK_KNOB1));
+    }
 
     void targetChosen (int knob, int id);
     void paramChosen (int knob, int id);
     void showKnob (int knob);
 
-    // Last, so the page leaves the device link's list before anything it reads goes.
-    ListenerRegistration registration = MIDIManager::instance()->listeners.join (*this);
+    // Last, so the page leaves the report list before anything it reads goes.
+    ListenerRegistration registration;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuickKnobSettings)
 };

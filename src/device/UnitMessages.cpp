@@ -226,6 +226,7 @@ void (MIDIListener::*moduleSwitchOperation (int module)) (bool)
 }
 
 constexpr int kLastPatchIndex = PresetManager::patchesPerBank - 1;
+static_assert (kLastPatchIndex == midimap::kLastPatchProgram, "the mapping document's program range");
 } // namespace
 
 void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
@@ -281,40 +282,40 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
             patch.ctrlAndExp->exp1 = v < 64;
             listeners.call (&L::Exp1OnOrOff, v < 64);
             break;
-        case 16:
+        case midimap::kFirstQuickKnobHalf:
             listeners.call (&L::quickKnob1MSB, (uint8)v);
             break;
-        case 17:
+        case midimap::kFirstQuickKnobHalf + 1:
             listeners.call (&L::quickKnob1LSB, (uint8)v);
             break;
-        case 18:
+        case midimap::kFirstQuickKnobHalf + 2:
             listeners.call (&L::quickKnob2MSB, (uint8)v);
             break;
-        case 19:
+        case midimap::kFirstQuickKnobHalf + 3:
             listeners.call (&L::quickKnob2LSB, (uint8)v);
             break;
-        case 20:
+        case midimap::kFirstQuickKnobHalf + 4:
             listeners.call (&L::quickKnob3MSB, (uint8)v);
             break;
-        case 21:
+        case midimap::kFirstQuickKnobHalf + 5:
             listeners.call (&L::quickKnob3LSB, (uint8)v);
             break;
-        case 22:
+        case midimap::kBankDown:
             tellSelected (global.currentBank > 0 && selectPatch (library, global.currentBank - 1, global.currentPatch));
             break;
-        case 23:
+        case midimap::kBankUp:
             tellSelected (global.currentBank <= 0 &&
                           selectPatch (library, global.currentBank + 1, global.currentPatch));
             break;
-        case 24:
+        case midimap::kPatchDown:
             tellSelected (global.currentPatch >= 1 &&
                           selectPatch (library, global.currentBank, global.currentPatch - 1));
             break;
-        case 25:
+        case midimap::kPatchUp:
             tellSelected (global.currentPatch <= kLastPatchIndex - 1 &&
                           selectPatch (library, global.currentBank, global.currentPatch + 1));
             break;
-        case 57:
+        case midimap::kTuner:
             listeners.call (&L::tunerOnOrOff, on);
             break;
         case kDrumOnController:
@@ -345,7 +346,7 @@ void MIDIManager::channelMessageDeal (const juce::MidiMessage& message)
             global.tempo = global.tempo / 128 * 128 + v;
             listeners.call (&L::tempoLSB, (uint8)v);
             break;
-        case 75:
+        case midimap::kTapTempo:
             listeners.call (&L::tapTempo, (uint8)v);
             break;
         case kScreenLockController:

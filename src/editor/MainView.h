@@ -1,7 +1,13 @@
 #pragma once
 
-// The editor screen shown while a unit is connected: the frame and the layout. It fills the main
-// window's content area and lays its views out on the 1000 x 572 grid times the UI scale.
+// The editor screen shown while a unit is connected: the frame, its views and the layout. It fills
+// the main window's content area and lays its views out on the 1000 x 572 grid times the UI scale.
+//
+//   y 25   settings button, drum panel
+//   y 78   patch list (left, full height) | header bar
+//   y 120                                 | module strip; signal-chain button, patch volume
+//   y H/2                                 | effect picker (Load IR over its top) | description |
+//                                         | parameter page (generic, EQ or cabinet)
 //
 // The routing lives in two routers it owns; the screen is their Shell:
 //
@@ -10,32 +16,62 @@
 //                                              └─▶ MainView (Shell: show, open, close)
 //
 // Its operations are defined in files named after their concern:
-//   MainView.cpp         construction, tear-down, the routers
-//   MainViewLayout.cpp   paint, resized (and later resizeEffect, setEnableCompenet)
+//   MainView.cpp         construction, tear-down, showing the current patch from FX1
+//   MainViewLayout.cpp   paint, resized, resizeEffect, setEnableCompenet, the page rule
 //   MainViewReports.cpp  handleCommandMessage, the report router's Shell
 //   MainViewEdits.cpp    the edit router's Shell
-//   MainViewWindows.cpp  closeAllWindows (and later buttonClicked, showCtrlAndEXPWindow,
-//                        showInputNameWindow)
+//   MainViewWindows.cpp  buttonClicked, the secondary windows, closeAllWindows
 //   MainViewImport.cpp   importPreset, importOnePreset, exportOnePreset: they hand over to the import
 //                        and export classes (editor/PatchImport, editor/PatchExport)
+//
+// Building, laying out and refreshing the screen send nothing to the unit.
 
 #include "device/UpdateAllPreset.h"
 #include "device/UploadOnePreset.h"
 #include "editor/EditRouter.h"
 #include "editor/LongOperations.h"
 #include "editor/ReportRouter.h"
+#include "views/CabView.h"
+#include "views/DescriptionView.h"
+#include "views/DrumView.h"
+#include "views/EQView.h"
+#include "views/ModuleView.h"
+#include "views/NormalView.h"
+#include "views/PresetControllerView.h"
+#include "views/PresetView.h"
+#include "views/ToolbarComp.h"
+#include "views/ScrollView.h"
+#include "widgets/DocumentWindowLook.h"
+#include "widgets/NoBordsLookAndFeel.h"
+#include "widgets/VolumnLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class MainView : public juce::Component, private ReportRouter::Shell, private EditRouter::Shell
+/** Which parameter page shows an effect: CAB the cabinet page, EQ other than "Para EQ" the EQ page,
+    everything else (Para EQ included) the generic page. Exact, case-sensitive names. */
+enum class ParameterPage
+{
+    normal,
+    eq,
+    cab,
+};
+ParameterPage pageFor (const juce::String& module, const juce::String& effectName);
+
+class MainView : public juce::Component,
+                 private juce::Button::Listener,
+                 private juce::Slider::Listener,
+                 private ReportRouter::Shell,
+                 private EditRouter::Shell
 {
 public:
-    /** Builds the routers on the process-wide library, catalogue and device link. */
+    /** Builds the views and the routers on the process-wide library, catalogue and device link and
+        shows the edit buffer with FX1 selected. Sends nothing. */
     MainView();
-    /** Leaves every listener list first, then closes its windows. */
+    /** Leaves every listener list first, then closes its windows and deletes what it made. */
     ~MainView() override;
 
     void paint (juce::Graphics& g) override;
@@ -45,24 +81,99 @@ public:
     /** The ids of the uploads and the export (table in editor/LongOperations.h). */
     void handleCommandMessage (int id) override;
 
-    /** Deletes every secondary window still open, empties the window list and ends any upload of
-        all user patches silently. */
+    /** Deletes every secondary window still open and empties the window list. A running upload of
+        all user patches goes on: only the unit's loss ends it (cancelLongOperations). */
     void closeAllWindows() override;
+    /** The unit went away or restarts (unplugged, factory reset): the windows close and a running
+        upload of all user patches is cancelled. */
+    void cancelLongOperations();
+
+    /** The page, description and tile caption of the effect the picker has selected. */
+    void resizeEffect();
+    /** The generic page of the current patch's FX1 effect; the argument is not read. */
+    void setEnableCompenet (bool);
+    /** The current patch from FX1: header bar, volume, tiles (FX1 selected), FX1's effect list,
+        description and generic page, and the background. Sends nothing. */
+    void showPatchFromFX1();
+    /** Shows `entry` (an effect of the picker's module): description, its tile's caption, and the
+        page the page rule gives it, set up and filled from the current patch. */
+    void showEffectPage (const AlgorithmModel& entry);
+    /** Fills the description from the catalogue entry's description, when it has one. */
+    void showDescriptionOf (const AlgorithmModel& entry);
+
+    /** The patch the screen shows and edits: the library's edit buffer. */
+    PresetModel* currentPatch() const;
 
     /** The one listener of the views' listener interfaces and of the current patch. */
     EditRouter& edits() { return *editRouter; }
     /** Where the views and windows join the unit's reports. */
     ReportSource& reports() { return *reportRouter; }
 
-    /** Secondary windows this screen opened; they are deleted by closeAllWindows or with it. */
-    juce::Array<juce::Component::SafePointer<juce::Component>> windows;
+    //==============================================================================
+    // Secondary windows (MainViewWindows.cpp). Each opens at most once at a time; opening one that
+    // is open brings it to the front.
+    void showSettingsWindow();
+    void showLoadIRWindow();
+    void showCtrlAndEXPWindow();
+    /** Takes a window this screen opens: it joins openWindows, gets the window look, is centred at
+        660 x `height` times the scale, not resizable, with a 30-high title bar, and is shown
+        modally (the main window takes no input while it is open). */
+    void openWindow (juce::DocumentWindow& window, int height);
+    /** Off for headless tests: windows are then built off the desktop. */
+    bool windowsOnDesktop = true;
+    /** The open window of a kind, or null. */
+    template <typename Window> Window* openWindowOf() const
+    {
+        for (const auto& entry : openWindows)
+            if (auto* window = dynamic_cast<Window*> (entry.getComponent()); window != nullptr && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    //==============================================================================
+    /** Looks first: every component that uses one goes before it. */
+    NoBordsLookAndFeel noBordsLookAndFeel;
+    VolumnLookAndFeel volumnLookAndFeel;
+    DocumentWindowLook documentWindowLook;
+
+    /** Which long operation runs. */
+    BusyMode busyMode = BusyMode::idle;
+
+    std::unique_ptr<PresetControllerView> presetControllerView;
+    std::unique_ptr<PresetView> presetView;
+    /** The module strip's frame; it owns the strip (collectionView). */
+    std::unique_ptr<ScrollView> scrollView;
+    std::unique_ptr<ModuleView> moduleView;
+    std::unique_ptr<DescriptionView> descriptionView;
+    std::unique_ptr<CabView> cabView;
+    std::unique_ptr<NormalView> normalView;
+    std::unique_ptr<EQView> eqView;
+    /** The drum machine panel: self-contained, only placed here. */
+    std::unique_ptr<DrumView> drumView;
+
+    juce::ImageButton setButton{"set"};
+    juce::ImageButton loadIRButton{"Load_IR_File"};
+    juce::ImageButton showSignalChainButton{"show signal chain"};
+    /** The current patch's volume, 0-99. */
+    juce::Slider volumeSlider;
+    /** The signal-chain order editor: an overlay over the whole screen, a child only while shown. */
+    std::unique_ptr<ToolbarComp> toolbarComp;
+    /** True while the signal-chain editor is shown. */
+    bool signalChainShown = false;
+    /** Shows the signal-chain editor over the screen with the current patch's order. */
+    void showChainEditor();
+
+    /** Secondary windows and dialogs this screen opened (a closed one leaves a null entry); they are
+        deleted by closeAllWindows or with the screen. */
+    juce::Array<juce::Component::SafePointer<juce::Component>> openWindows;
+
+    /** Windows closeAllWindows has hidden, deleted after the current message (or with the screen). */
+    juce::Array<juce::Component::SafePointer<juce::Component>> closingWindows;
 
     /** Uploads all user patches after an all-patches import; lives as long as this screen. */
     std::unique_ptr<UpdateAllPreset> updateAllPreset;
     /** The single-patch upload in flight; null when none runs. */
     std::unique_ptr<UploadOnePreset> uploadOnePreset;
-    /** Which long operation runs. */
-    BusyMode busyMode = BusyMode::idle;
 
     /** Uploads a patch record (PresetManager::getDataArrayForPresetModel) into user slot `slot` (0-98)
         as a stored patch. The screen is busy with a single upload until the unit answers; its 394,
@@ -76,8 +187,25 @@ public:
     bool uploadInFlight() const;
 
 private:
-    // The report router's Shell: the ReportListener operations the screen shows (MainViewReports.cpp)
-    // join closeAllWindows as the views arrive.
+    void buttonClicked (juce::Button* button) override;
+    void sliderValueChanged (juce::Slider* slider) override;
+
+    /** Makes the page the page rule gives visible and the others hidden (Load IR with the cabinet
+        page). */
+    void showPage (ParameterPage page);
+    /** Deletes every window, open or closing, at once (the screen goes, and the looks with it). */
+    void deleteWindowsNow();
+
+    // The report router's Shell (MainViewReports.cpp): what the screen itself shows of the unit's
+    // reports; the views show the rest themselves. Nothing here sends.
+    void patchSelected() override;
+    void patchNameChanged (int index) override;
+    void patchVolumeChanged() override;
+    void chainOrderChanged() override;
+    void moduleEffectChanged (MODULETYPE module) override;
+    /** The module strip, once the screen holds the real one; null while it is a placeholder. */
+    ScrollView* strip() const;
+
     void completeBulkUpload();
     /** The single upload in flight ended with this id: deleted, then its caller told. */
     void endSingleUpload (int id);
@@ -99,6 +227,20 @@ private:
     void showExportMenu() override;
     void showWarning (const juce::String& text) override;
 
+    /** What the chain editor's completion needs of the screen. */
+    struct ChainEditorScreen : ChainOrderCallback::Screen
+    {
+        explicit ChainEditorScreen (MainView& v)
+            : view (v)
+        {
+        }
+        PresetModel* currentPatch() override { return view.currentPatch(); }
+        void chainEditorClosed() override;
+        MainView& view;
+    } chainEditorScreen{*this};
+
+    /** The views' places in the routers' listener lists. */
+    std::vector<ListenerRegistration> viewRegistrations;
     /** Last: they leave their lists before anything else goes. */
     std::unique_ptr<EditRouter> editRouter;
     std::unique_ptr<ReportRouter> reportRouter;

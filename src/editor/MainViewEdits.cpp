@@ -1,23 +1,66 @@
-// MainView: what the screen does for the edit router. The views that show these arrive with the
-// editor screen's own work; until then the screen has nothing of them to refresh.
+// MainView: what the screen does for the edit router: its views show the result of a user's
+// action. Nothing here sends: the router has told the unit.
 #include "editor/MainView.h"
 
+#include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
 void MainView::showCurrentPatch()
 {
-    repaint(); // the background follows the current patch's bank
+    showPatchFromFX1();
 }
 
-void MainView::showModule (MODULETYPE, const AlgorithmModel*) {}
-void MainView::showEffect (const AlgorithmModel&) {}
-void MainView::showModifiedMark (bool) {}
-void MainView::refreshPatchList() {}
-void MainView::showListSelection (PresetsType, int) {}
-void MainView::stepPatchList (int) {}
-void MainView::refreshEffectList() {}
-void MainView::openCtrlExpWindow() {}
+void MainView::showModule (MODULETYPE module, const AlgorithmModel* entry)
+{
+    auto& effects = DataManager::instance()->getEffectsArray (kModuleNames[module]);
+    if (auto* tiles = strip())
+        tiles->updateSelected (module);
+    moduleView->updateData (effects, entry != nullptr ? effects.indexOf (entry) : -1);
+    // An effect the catalogue lacks (damaged data) leaves the page, caption and description as
+    // they are.
+    if (entry != nullptr)
+        showEffect (*entry);
+}
+
+void MainView::showEffect (const AlgorithmModel& entry)
+{
+    if (auto* tiles = strip())
+        tiles->setUpdate (&entry);
+    showEffectPage (entry);
+}
+
+void MainView::showModifiedMark (bool modified)
+{
+    presetView->showModifiedMark (modified);
+}
+
+void MainView::refreshPatchList()
+{
+    presetView->updateDatas();
+}
+
+void MainView::showListSelection (PresetsType bank, int id)
+{
+    presetView->setSelectedRow (bank, id);
+}
+
+void MainView::stepPatchList (int rows)
+{
+    if (rows < 0)
+        presetView->selectedPrevious();
+    else if (rows > 0)
+        presetView->selectedNext();
+}
+
+void MainView::refreshEffectList()
+{
+    moduleView->updateSearchDatas();
+}
+void MainView::openCtrlExpWindow()
+{
+    showCtrlAndEXPWindow();
+}
 void MainView::openPatchNameDialog (EditRouter::NameDialog) {}
 void MainView::openIRNameDialog (const juce::String&, int) {}
 void MainView::startImport() {}

@@ -2,7 +2,9 @@
 // report router tells it before any view).
 #include "editor/MainView.h"
 
+#include "device/UserCommands.h"
 #include "model/CommandIds.h"
+#include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "platform/MessageBoxes.h"
 
@@ -39,4 +41,40 @@ void MainView::endSingleUpload (int id)
     uploadOnePreset.reset();
     if (finished)
         finished (id == CommandIds::presetUploaded);
+}
+
+//==============================================================================
+ScrollView* MainView::strip() const
+{
+    return dynamic_cast<ScrollView*> (scrollView.get());
+}
+
+void MainView::patchSelected()
+{
+    // The router has closed the windows: they belonged to the patch that was current.
+    showPatchFromFX1();
+}
+
+void MainView::patchNameChanged (int index)
+{
+    if (index == currentPatch()->ID)
+        presetControllerView->updateWithPreset (PresetManager::instance()->currentPreset);
+}
+
+void MainView::patchVolumeChanged()
+{
+    volumeSlider.setValue (currentPatch()->volume, juce::dontSendNotification);
+}
+
+void MainView::chainOrderChanged()
+{
+    if (auto* tiles = strip())
+        tiles->collectionView->updateCellsOrder (commands::chainOrderPayload (*currentPatch()));
+}
+
+void MainView::moduleEffectChanged (MODULETYPE module)
+{
+    // The editor follows the unit to the module whose effect changed.
+    const int code = currentPatch()->effects[module]->code;
+    showModule (module, DataManager::instance()->entryOf (module, code));
 }

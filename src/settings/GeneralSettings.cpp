@@ -11,16 +11,16 @@ constexpr int kMenuRefresh = 255;
 constexpr int kScrollBarGap = 10;
 } // namespace
 
-GeneralSettings::GeneralSettings (juce::Component* owner)
+GeneralSettings::GeneralSettings (juce::Component* owner, ReportSource& reports)
     : settingView (owner)
 {
     switch (ConstVar::getInstance()->modelIndex.load())
     {
         case 0:
-            content = std::make_unique<GeneralSettingContent> (this);
+            content = std::make_unique<GeneralSettingContent> (this, reports);
             break;
         case 1:
-            content = std::make_unique<GeneralSettingContent_ZR30> (this);
+            content = std::make_unique<GeneralSettingContent_ZR30> (this, reports);
             break;
         default:
             break;

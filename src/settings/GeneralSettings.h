@@ -12,9 +12,9 @@
 class GeneralSettings : public juce::Component
 {
 public:
-    /** Builds the screen of ConstVar's model (none for an unknown model); `settingView` receives
-        the menu refresh the screen relays. */
-    explicit GeneralSettings (juce::Component* settingView);
+    /** Builds the screen of ConstVar's model (none for an unknown model), which hears the unit's
+        reports from `reports`; `settingView` receives the menu refresh the screen relays. */
+    GeneralSettings (juce::Component* settingView, ReportSource& reports);
     ~GeneralSettings() override;
 
     void resized() override;

@@ -1,6 +1,5 @@
 #include "settings/GlobalSettingsScreen.h"
 
-#include "device/MIDIManager.h"
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/SizeDefine.h"
@@ -64,7 +63,8 @@ juce::Component& GlobalSettingsScreen::Control::component() const
     return *box;
 }
 
-GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, juce::Component* ownerPage)
+GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, juce::Component* ownerPage,
+                                            ReportSource& reports)
     : design (screenDesign)
     , owner (ownerPage)
 {
@@ -77,7 +77,40 @@ GlobalSettingsScreen::GlobalSettingsScreen (const ScreenDesign& screenDesign, ju
     }
     for (auto& control : controls)
         show (control);
-    deviceRegistration = MIDIManager::instance()->listeners.join (*this);
+    deviceRegistration = reports.joinReports (*this);
+}
+
+void GlobalSettingsScreen::globalChanged (GlobalParamType type)
+{
+    static constexpr std::pair<GlobalParamType, int> refreshIds[] = {
+        {GLOBAL_INPUT_LEVEL, 288},
+        {GLOBAL_UNBALANCED_OUTPUT_LEVEL, 289},
+        {GLOBAL_BALANCED_OUTPUT_LEVEL, 290},
+        {GLOBAL_OUTPUT_MODE, 291},
+        {GLOBAL_FS1_TAP, 295},
+        {GLOBAL_FS1_HOLD, 296},
+        {GLOBAL_FS2_TAP, 297},
+        {GLOBAL_FS2_HOLD, 298},
+        {GLOBAL_FS3_TAP, 299},
+        {GLOBAL_FS3_HOLD, 300},
+        {GLOBAL_FS4_TAP, 301},
+        {GLOBAL_FS4_HOLD, 302},
+        {GLOBAL_FS12, 303},
+        {GLOBAL_FS23, 304},
+        {GLOBAL_FS34, 305},
+        {GLOBAL_USB_AUDIO_LEFT, 309},
+        {GLOBAL_USB_AUDIO_RIGHT, 310},
+        {GLOBAL_CAB_ISOLATE, 60},
+        {GLOBAL_BANK_PRESELECT, 61},
+        {GLOBAL_EXP2_TYPE, 62},
+        {GLOBAL_EXT_FS_LEFT_TAP, 63},
+        {GLOBAL_EXT_FS_RIGHT_TAP, 65},
+        {GLOBAL_USB_GAIN, 70},
+        {GLOBAL_USB_OUTPUT_GAIN, 73},
+    };
+    for (const auto& [reported, id] : refreshIds)
+        if (reported == type)
+            return postCommandMessage (id);
 }
 
 GlobalSettingsScreen::~GlobalSettingsScreen()

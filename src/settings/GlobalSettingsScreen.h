@@ -17,7 +17,7 @@
 // When the unit reports such a pair, the screen shows the forms the rules give ("Tap Tempo" alone,
 // "None" alone) without storing or sending anything.
 
-#include "device/MIDIListener.h"
+#include "device/ReportListener.h"
 #include "model/Enums.h"
 #include "model/ListenerRegistration.h"
 #include "widgets/NoBordsLookAndFeel.h"
@@ -106,14 +106,14 @@ int holdForTap (int tap, int hold);
 } // namespace globalsettings
 
 //==============================================================================
-class GlobalSettingsScreen : public juce::Component, private MIDIListener
+class GlobalSettingsScreen : public juce::Component, private ReportListener
 {
 public:
-    /** Builds and fills every control of the design and joins the device listener list. Sends
-        nothing. `owner` (the page) is told CommandIds::layoutAgain when the height may have
+    /** Builds and fills every control of the design and joins `reports` (the editor's report
+        router). Sends nothing. `owner` (the page) is told CommandIds::layoutAgain when the height may have
         changed and 255 to refresh the menu names. */
-    GlobalSettingsScreen (const globalsettings::ScreenDesign& design, juce::Component* owner);
-    /** Leaves the device listener list first. */
+    GlobalSettingsScreen (const globalsettings::ScreenDesign& design, juce::Component* owner, ReportSource& reports);
+    /** Leaves the report list first. */
     ~GlobalSettingsScreen() override;
 
     void paint (juce::Graphics&) override;
@@ -152,31 +152,8 @@ private:
     int expTypeExtraHeight() const;
     int languagePictureTop() const;
 
-    // MIDIListener: each posts its refresh id; the value is read from the model when it is handled.
-    void globalInput (uint8) override { postCommandMessage (288); }
-    void globalOutputUnbal (uint8) override { postCommandMessage (289); }
-    void globalOutputBal (uint8) override { postCommandMessage (290); }
-    void globalOutputMode (uint8) override { postCommandMessage (291); }
-    void globalFS1Tap (uint8) override { postCommandMessage (295); }
-    void globalFS1Hold (uint8) override { postCommandMessage (296); }
-    void globalFS2Tap (uint8) override { postCommandMessage (297); }
-    void globalFS2Hold (uint8) override { postCommandMessage (298); }
-    void globalFS3Tap (uint8) override { postCommandMessage (299); }
-    void globalFS3Hold (uint8) override { postCommandMessage (300); }
-    void globalFS4Tap (uint8) override { postCommandMessage (301); }
-    void globalFS4Hold (uint8) override { postCommandMessage (302); }
-    void globalFS1_2 (uint8) override { postCommandMessage (303); }
-    void globalFS2_3 (uint8) override { postCommandMessage (304); }
-    void globalFS3_4 (uint8) override { postCommandMessage (305); }
-    void globalUSBAudioLeft (uint8) override { postCommandMessage (309); }
-    void globalUSBAudioRight (uint8) override { postCommandMessage (310); }
-    void globalCABIsolateChanged (CABIsolate_Type) override { postCommandMessage (60); }
-    void globalBankPreSeleFlagChanged (uint8) override { postCommandMessage (61); }
-    void globalEXP2ConnectTypeChanged (uint8) override { postCommandMessage (62); }
-    void globalExternFSLeftTap (uint8) override { postCommandMessage (63); }
-    void globalExternFSRightTap (uint8) override { postCommandMessage (65); }
-    void globalUSBGain (uint8) override { postCommandMessage (70); }
-    void globalUSBOutGain (uint8) override { postCommandMessage (73); }
+    /** Each global setting's refresh id; the value is read from the model when it is handled. */
+    void globalChanged (GlobalParamType type) override;
 
     const globalsettings::ScreenDesign& design;
     juce::Component* owner;
@@ -193,8 +170,8 @@ private:
 class GeneralSettingContent : public GlobalSettingsScreen
 {
 public:
-    explicit GeneralSettingContent (juce::Component* owner)
-        : GlobalSettingsScreen (globalsettings::zr300Design(), owner)
+    GeneralSettingContent (juce::Component* owner, ReportSource& reports)
+        : GlobalSettingsScreen (globalsettings::zr300Design(), owner, reports)
     {
     }
 };
@@ -204,8 +181,8 @@ public:
 class GeneralSettingContent_ZR30 : public GlobalSettingsScreen
 {
 public:
-    explicit GeneralSettingContent_ZR30 (juce::Component* owner)
-        : GlobalSettingsScreen (globalsettings::zr30Design(), owner)
+    GeneralSettingContent_ZR30 (juce::Component* owner, ReportSource& reports)
+        : GlobalSettingsScreen (globalsettings::zr30Design(), owner, reports)
     {
     }
 };

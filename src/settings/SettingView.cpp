@@ -15,7 +15,7 @@ float uiScale()
 }
 } // namespace
 
-SettingView::SettingView()
+SettingView::SettingView (ReportSource& reports)
 {
     const auto s = uiScale();
     const auto menu = settingsMenuOf (ConstVar::getInstance()->modelIndex.load());
@@ -42,7 +42,7 @@ SettingView::SettingView()
 
     for (int i = 0; i < kNumSettingsPages; ++i)
     {
-        pages[(size_t)i] = createSettingsPage ((SettingsPage)i, *this);
+        pages[(size_t)i] = createSettingsPage ((SettingsPage)i, *this, reports);
         addChildComponent (*pages[(size_t)i]);
     }
     show (SettingsPage::generalSettings);

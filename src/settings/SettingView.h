@@ -16,7 +16,8 @@
 class SettingView : public juce::Component, private juce::Button::Listener
 {
 public:
-    SettingView();
+    /** Pages that show the unit's reports join `reports` (the editor's report router). */
+    explicit SettingView (ReportSource& reports);
     ~SettingView() override;
 
     void paint (juce::Graphics&) override;

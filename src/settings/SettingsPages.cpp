@@ -1,6 +1,11 @@
 #include "settings/SettingsPages.h"
 
+#include "settings/AboutSettings.h"
 #include "settings/GeneralSettings.h"
+#include "settings/HelpSettings.h"
+#include "settings/MIDISettings.h"
+#include "settings/ReleaseNotesView.h"
+#include "settings/UpdateFirmware.h"
 #include "widgets/DefaultLookAndFeel.h"
 
 namespace
@@ -38,18 +43,23 @@ std::vector<SettingsPage> settingsMenuOf (int modelIndex)
     return menu;
 }
 
-std::unique_ptr<juce::Component> createSettingsPage (SettingsPage page, juce::Component& settingView)
+std::unique_ptr<juce::Component> createSettingsPage (SettingsPage page, juce::Component& settingView,
+                                                     ReportSource& reports)
 {
     switch (page)
     {
         case SettingsPage::generalSettings:
-            return std::make_unique<GeneralSettings> (&settingView);
+            return std::make_unique<GeneralSettings> (&settingView, reports);
         case SettingsPage::midi:
+            return std::make_unique<MIDISettings> (reports);
         case SettingsPage::about:
+            return std::make_unique<AboutSettingScrollView>();
         case SettingsPage::updateFirmware:
+            return std::make_unique<UpdateFirmware>();
         case SettingsPage::help:
+            return std::make_unique<HelpSettings>();
         case SettingsPage::releaseNotes:
-            break;
+            return std::make_unique<ReleaseNotesView>();
     }
     return std::make_unique<PendingSettingsPage> (page);
 }

@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class ReportSource;
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -29,8 +31,10 @@ const char* settingsPageName (SettingsPage page);
 std::vector<SettingsPage> settingsMenuOf (int modelIndex);
 
 /** Builds a page. `settingView` is the settings view that holds it: pages that change the menu
-    post to it. A page that is not built yet is a PendingSettingsPage. */
-std::unique_ptr<juce::Component> createSettingsPage (SettingsPage page, juce::Component& settingView);
+    post to it. Pages that show what the unit reports join `reports`. A page that is not built yet
+    is a PendingSettingsPage. */
+std::unique_ptr<juce::Component> createSettingsPage (SettingsPage page, juce::Component& settingView,
+                                                     ReportSource& reports);
 
 /** Stands in for a page that is not built yet: the page's title on the settings background. */
 class PendingSettingsPage : public juce::Component

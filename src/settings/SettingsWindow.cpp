@@ -3,8 +3,9 @@
 #include "device/UserCommands.h"
 
 SettingsWindow::SettingsWindow (const juce::String& title, juce::Colour background, int requiredButtons,
-                                bool addToDesktop)
+                                ReportSource& reports, bool addToDesktop)
     : juce::DocumentWindow (title, background, requiredButtons, addToDesktop)
+    , content (reports)
 {
     setContentNonOwned (&content, false);
 }

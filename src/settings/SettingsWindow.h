@@ -9,8 +9,10 @@
 class SettingsWindow : public juce::DocumentWindow
 {
 public:
-    /** `addToDesktop` false builds it off the desktop (headless tests). */
-    SettingsWindow (const juce::String& title, juce::Colour background, int requiredButtons, bool addToDesktop = true);
+    /** The pages join `reports` (the editor's report router). `addToDesktop` false builds it off the
+        desktop (headless tests). */
+    SettingsWindow (const juce::String& title, juce::Colour background, int requiredButtons, ReportSource& reports,
+                    bool addToDesktop = true);
     ~SettingsWindow() override;
 
     /** Asks the unit for its software state again (the settings may have changed what it reports),

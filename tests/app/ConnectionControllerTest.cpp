@@ -292,7 +292,7 @@ TEST_P (FactoryReset, ClosesTheEditorsWindowsAndReadsThePatchListAgain)
             [this] { return controller->mainView != nullptr && controller->mainView->isVisible(); }, 20000));
         // A secondary window of the editor is open when the reset starts.
         auto* window = new juce::Component();
-        controller->mainView->windows.add (window);
+        controller->mainView->openWindows.add (window);
         dialog = window;
     }
     else

@@ -48,6 +48,16 @@ void loadFixturePatch()
     *PresetManager::instance()->currentPreset = *fixturePatch();
 }
 
+namespace
+{
+CtrlExpTest* runningTest = nullptr;
+}
+
+ReportSource& fixtureReports()
+{
+    return runningTest->reports();
+}
+
 CtrlExpTest::CtrlExpTest()
     : data (testing_support::builtDataFolder())
 {
@@ -60,6 +70,8 @@ CtrlExpTest::CtrlExpTest()
     manager = MIDIManager::installInstance (unit.createBackend(), 0);
     manager->timerCallback();
     manager->synced = true;
+    router = std::make_unique<ReportRouter> (screen, *PresetManager::instance(), manager->listeners);
+    runningTest = this;
     // A fresh edit buffer for every test, then the fixture's content in it.
     PresetManager::instance()->setCurrentPreset (PRESETS_FACTORY, 1);
     loadFixturePatch();
@@ -69,6 +81,8 @@ CtrlExpTest::CtrlExpTest()
 
 CtrlExpTest::~CtrlExpTest()
 {
+    runningTest = nullptr;
+    router.reset();
     delete MIDIManager::midiManager;
     ConstVar::getInstance()->scale = 1.0f;
     ConstVar::getInstance()->modelIndex = 0;
@@ -145,7 +159,7 @@ juce::String describe (const juce::ComboBox& box)
 TestWindow::TestWindow (const juce::String& patchName)
     : juce::DialogWindow (juce::translate ("  CTRL/EXP                             ") + patchName,
                           juce::Colour (0xff282b2f), true, false)
-    , content (PresetManager::instance()->currentPreset.get())
+    , content (PresetManager::instance()->currentPreset.get(), fixtureReports())
 {
     sim::ensureDisplay();
     setContentNonOwned (&content, false);

@@ -5,6 +5,7 @@
 
 #include "ctrlexp/ControlAndEXP.h"
 #include "device/MIDIManager.h"
+#include "editor/ReportRouter.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
@@ -67,6 +68,11 @@ protected:
     CtrlExpTest();
     ~CtrlExpTest() override;
 
+public:
+    /** Where the pages hear the unit: the editor's report router, on this test's link. */
+    ReportSource& reports() { return *router; }
+
+protected:
     ControllAndEXPParam& block() { return *PresetManager::instance()->currentPreset->ctrlAndExp; }
 
     /** Every message that reached the unit since the last clear, once the link is quiet. */
@@ -80,7 +86,17 @@ protected:
     sim::SimulatedUnit unit;
     MIDIManager* manager = nullptr;
     DefaultLookAndFeel look;
+
+private:
+    struct QuietScreen : ReportRouter::Shell
+    {
+        void closeAllWindows() override {}
+    } screen;
+    std::unique_ptr<ReportRouter> router;
 };
+
+/** The report router of the test that runs now. */
+ReportSource& fixtureReports();
 
 // The user's gestures.
 /** A choice in a combo box's menu. */

@@ -88,7 +88,7 @@ TEST_F (Dialog, FifthTabIsNamedAfterTheModel)
     for (const int model : {0, 1})
     {
         ConstVar::getInstance()->modelIndex = model;
-        ControlAndEXP dialog (nullptr);
+        ControlAndEXP dialog (nullptr, reports());
         juce::StringArray texts;
         for (auto* tab : dialog.tabs)
             texts.add (tab->getButtonText());
@@ -99,7 +99,7 @@ TEST_F (Dialog, FifthTabIsNamedAfterTheModel)
 
     // An unknown model has no tab texts, and no click changes the page.
     ConstVar::getInstance()->modelIndex = 2;
-    ControlAndEXP dialog (nullptr);
+    ControlAndEXP dialog (nullptr, reports());
     for (auto* tab : dialog.tabs)
         EXPECT_EQ (tab->getButtonText(), "");
     click (*dialog.tabs[2]);
@@ -108,7 +108,7 @@ TEST_F (Dialog, FifthTabIsNamedAfterTheModel)
 
 TEST_F (Dialog, OpensOnTheSummaryAndShowsOnePageAtATime)
 {
-    ControlAndEXP dialog (nullptr);
+    ControlAndEXP dialog (nullptr, reports());
     dialog.setSize (658, 408);
     EXPECT_EQ (dialog.shownTab(), 0);
     for (const int tab : {0, 3, 3, 1, 4, 2, 0})
@@ -125,7 +125,7 @@ TEST_F (Dialog, OpensOnTheSummaryAndShowsOnePageAtATime)
 
 TEST_F (Dialog, SummaryFollowsReportsAndTheEditBuffer)
 {
-    ControlAndEXP dialog (nullptr);
+    ControlAndEXP dialog (nullptr, reports());
     dialog.setSize (658, 408);
     const auto summary = [&dialog] { return dialog.currentSettings->summary.getText(); };
     EXPECT_FALSE (summary().contains ("CAB"));

@@ -173,7 +173,7 @@ TEST_F (EditsOnTheWire, EveryControlSendsItsOneFrame)
         SCOPED_TRACE (c.what);
         loadFixturePatch();
         c.before (block());
-        ControlAndEXP dialog (PresetManager::instance()->currentPreset.get());
+        ControlAndEXP dialog (PresetManager::instance()->currentPreset.get(), reports());
         dialog.setSize (658, 408);
         settle();
         unit.clearLog();

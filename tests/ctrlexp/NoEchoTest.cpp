@@ -86,7 +86,7 @@ TEST_F (NoEcho, OpeningAndPagingSendAndWriteNothing)
 TEST_F (NoEcho, ReportsAreShownAndNeverSentBack)
 {
     storeAwkwardBlock (block());
-    ControlAndEXP dialog (nullptr);
+    ControlAndEXP dialog (nullptr, reports());
     dialog.setSize (658, 408);
     settle();
     unit.clearLog();
@@ -142,7 +142,7 @@ TEST_F (NoEcho, ReportsAreShownAndNeverSentBack)
 TEST_F (NoEcho, AwkwardValuesShowAsOffOrNone)
 {
     storeAwkwardBlock (block());
-    ControlAndEXP dialog (nullptr);
+    ControlAndEXP dialog (nullptr, reports());
     dialog.setSize (658, 408);
     const auto none = juce::translate ("None"), off = juce::translate ("OFF");
 

@@ -9,7 +9,7 @@ class UserEdits : public CtrlExpTest
 protected:
     std::unique_ptr<ControlAndEXP> openDialog()
     {
-        auto dialog = std::make_unique<ControlAndEXP> (nullptr);
+        auto dialog = std::make_unique<ControlAndEXP> (nullptr, reports());
         dialog->setSize (658, 408);
         settle();
         unit.clearLog();

@@ -2,6 +2,7 @@
 // under both models' headers and, where the patch decides the address, both patch families.
 #include "DeviceTestSupport.h"
 
+#include "device/ControllerMap.h"
 #include "device/UserCommands.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
@@ -184,6 +185,18 @@ TEST_P (UserCommands, EveryGestureSendsItsExactMessages)
     };
     for (const auto& c : cases)
         EXPECT_EQ (sentBy (c.run), c.expected) << c.gesture;
+
+    // The MIDI mapping document lists every control and program change a gesture sends.
+    for (const auto& c : cases)
+        for (const auto& message : c.expected)
+        {
+            const int status = message.empty() ? 0 : message[0] & 0xF0;
+            if (status != 0xB0 && status != 0xC0)
+                continue;
+            const auto* row = midimap::rowOf (
+                status == 0xB0 ? midimap::Kind::controlChange : midimap::Kind::programChange, message[1]);
+            EXPECT_TRUE (row != nullptr && row->sent) << c.gesture;
+        }
 }
 
 TEST_P (UserCommands, OutOfStepOnlyTheEncodersAndTheDrumVolumeHoldBack)

@@ -5,6 +5,7 @@
 // builds the window off the desktop as the editor opens it and acts as the user on its controls.
 
 #include "device/DeviceTestSupport.h"
+#include "editor/ReportRouter.h"
 #include "look/LookTestSupport.h"
 
 #include "model/DataManager.h"
@@ -67,10 +68,20 @@ inline bool sameImage (const juce::Image& a, const juce::Image& b)
     off the desktop, and the user's gestures on its controls. */
 class SettingsDriver
 {
+    /** The editor screen's part of the report router: nothing of it is under test here. */
+    struct NoScreen : ReportRouter::Shell
+    {
+        void closeAllWindows() override {}
+    };
+    NoScreen screenShell;
+
 public:
+    /** The unit's reports reach the pages through the editor's report router, as in the editor. */
+    ReportRouter reports{screenShell, *PresetManager::instance(), MIDIManager::instance()->listeners};
+
     explicit SettingsDriver (float scale)
         : window (std::make_unique<SettingsWindow> (juce::translate (" Settings"), juce::Colour (0xff282b2f),
-                                                    juce::DocumentWindow::closeButton, false))
+                                                    juce::DocumentWindow::closeButton, reports, false))
     {
         window->setResizable (false, false);
         window->setUsingNativeTitleBar (false);

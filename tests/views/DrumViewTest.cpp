@@ -389,6 +389,21 @@ TEST_F (DrumPanel, PlaySendsWhatTheSwitchShowsWhenAReportChangedTheFlagFirst)
     EXPECT_TRUE (library().drum.playing);
 }
 
+TEST_F (DrumPanel, TempoEditFollowsTheLooperSyncTheUnitReported)
+{
+    auto view = makeView();
+    for (auto [sync, expected] : {std::pair{1, std::vector<Bytes> ({tempoFrame (130), cc (73, 1), cc (74, 2)})},
+                                  {0, std::vector<Bytes> ({tempoFrame (131)})}})
+    {
+        SCOPED_TRACE (sync);
+        sim::sendReport (unit, 0x20110, device_test::payloadOf ({sync}));
+        arrive();
+        clearSent();
+        typeTempo (*view, juce::String (130 + (sync == 0 ? 1 : 0)));
+        EXPECT_EQ (sentNow(), expected);
+    }
+}
+
 TEST_F (DrumPanel, TempoEditTellsTheDeviceListenersOfThePatchTempo)
 {
     struct TempoListener : MIDIListener

@@ -14,6 +14,7 @@
 #include "app/MainComponent.h"
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
+#include "model/PresetManager.h"
 #include "platform/Settings.h"
 #include "app/UpdateKeys.h"
 #include "sim/FirmwareImage.h"
@@ -70,8 +71,10 @@ public:
             writeSetting (TAG_SETTINGS_DATA, seededZR30Table());
         }
         unit = std::make_unique<sim::SimulatedUnit> (options);
-        // Firmware 3.4, which this editor supports; the patches are the unit's blank ones.
+        // Firmware 3.4, which this editor supports; the unit holds the shipped patches and plays
+        // the first factory patch.
         download = std::make_unique<sim::SimDownload> (*unit);
+        download->fillFrom (PresetManager(), 0, 0);
         std::array<juce::uint8, kGlobalBlockBytes> global{};
         global[6] = 3;
         global[7] = 4;

@@ -1,0 +1,426 @@
+// The MIDI, Help, About, Release Notes and Update Firmware pages: the channel box on the wire (a
+// gesture sends once, opening and reports send nothing), every button's document or address through
+// the opener per model and language, the release notes' limits, the picture pages' layout, and
+// renders of every page.
+#include "SettingsTestSupport.h"
+
+#include "platform/Opener.h"
+#include "settings/AboutSettings.h"
+#include "settings/HelpSettings.h"
+#include "settings/MIDISettings.h"
+#include "settings/ReleaseNotesView.h"
+#include "settings/SettingsDocuments.h"
+#include "settings/UpdateFirmware.h"
+
+using namespace settings_test;
+using juce::Rectangle;
+
+namespace
+{
+/** A data folder of its own: named files under it, pictures of given sizes. */
+class FixtureDataFolder
+{
+public:
+    FixtureDataFolder()
+        : root (juce::File::createTempFile ("orvane-pages"))
+    {
+        root.createDirectory();
+    }
+    ~FixtureDataFolder() { root.deleteRecursively(); }
+
+    void addFile (const juce::String& relativePath, const juce::MemoryBlock& bytes = juce::MemoryBlock ("%PDF-1.5", 8))
+    {
+        auto file = root.getChildFile (relativePath);
+        file.getParentDirectory().createDirectory();
+        file.replaceWithData (bytes.getData(), bytes.getSize());
+    }
+
+    void addPicture (const juce::String& relativePath, int width, int height)
+    {
+        juce::Image picture (juce::Image::ARGB, width, height, true);
+        juce::Graphics (picture).fillAll (juce::Colours::darkgrey);
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (picture, png);
+        addFile (relativePath, png.getMemoryBlock());
+    }
+
+    juce::String path (const juce::String& relativePath) const
+    {
+        return root.getChildFile (relativePath).getFullPathName();
+    }
+
+    juce::File root;
+};
+
+juce::MemoryBlock bytesOf (const std::string& text)
+{
+    return juce::MemoryBlock (text.data(), text.size());
+}
+
+class SettingsPages : public SettingsFixture
+{
+protected:
+    explicit SettingsPages (Model model = Model::zr300, looktest::Language language = looktest::Language::english)
+        : SettingsFixture (model, language)
+    {
+    }
+
+    template <typename Page> Page& page (SettingsDriver& driver, SettingsPage which)
+    {
+        auto* found = dynamic_cast<Page*> (driver.view().page (which));
+        EXPECT_NE (found, nullptr);
+        return *found;
+    }
+
+    platform::RecordingLauncher launcher;
+    platform::ScopedLauncher scopedLauncher{launcher};
+};
+} // namespace
+
+//==============================================================================
+// The MIDI channel.
+
+TEST_F (SettingsPages, ChannelBoxShowsTheStoredChannelAndOpeningSendsNothing)
+{
+    struct Case
+    {
+        int stored;
+        juce::String shown;
+    };
+    for (const auto& c : {Case{0, "OMNI"}, Case{1, "1"}, Case{16, "16"}, Case{17, ""}, Case{-1, ""}})
+    {
+        global().midiChannel = c.stored;
+        global().learnedMidiChannel = 9; // the channel of the unit's own control changes is not the setting
+        SettingsDriver driver (1.0f);
+        auto& midi = page<MIDISettings> (driver, SettingsPage::midi);
+        EXPECT_EQ (midi.channelBox().getText(), c.shown) << c.stored;
+        EXPECT_EQ (midi.channelBox().getNumItems(), 17);
+        EXPECT_TRUE (frames().empty()) << "opening with channel " << c.stored;
+        EXPECT_EQ (global().midiChannel, c.stored) << "opening changes no setting";
+    }
+}
+
+TEST_F (SettingsPages, ChoosingAnotherChannelStoresAndSendsItOnce)
+{
+    struct Case
+    {
+        int stored;
+        int chosenId;
+        std::vector<Bytes> expected;
+    };
+    const auto channelFrame = [] (int v) { return frame (Model::zr300, 0x20602, {v}); };
+    for (const auto& c : {Case{3, 1, {channelFrame (0)}}, Case{0, 6, {channelFrame (5)}},
+                          Case{0, 17, {channelFrame (16)}}, Case{5, 6, {}}, Case{17, 3, {channelFrame (2)}}})
+    {
+        global().midiChannel = c.stored;
+        SettingsDriver driver (1.0f);
+        const auto before = frames().size();
+        page<MIDISettings> (driver, SettingsPage::midi).channelBox().setSelectedId (c.chosenId);
+        const auto all = frames();
+        EXPECT_EQ (std::vector<Bytes> (all.begin() + (long)before, all.end()), c.expected)
+            << "stored " << c.stored << ", chosen id " << c.chosenId;
+        EXPECT_EQ (global().midiChannel, c.chosenId - 1);
+    }
+}
+
+TEST_F (SettingsPages, UnitReportsAreShownAndNeverSentBack)
+{
+    global().midiChannel = 2;
+    SettingsDriver driver (1.0f);
+    auto& box = page<MIDISettings> (driver, SettingsPage::midi).channelBox();
+
+    // The display row reports brightness, contrast and the MIDI channel at 0x20600-0x20602.
+    report (0x20602, {7});
+    EXPECT_EQ (box.getText(), "7");
+    report (0x20602, {0});
+    EXPECT_EQ (box.getText(), "OMNI");
+
+    // The unit's control changes on channel 10 teach the link its channel, not the setting.
+    sim::sendControlChange (unit, 9, 7, 100);
+    settle();
+    testing_support::pumpFor (20);
+    EXPECT_EQ (box.getText(), "OMNI");
+    EXPECT_TRUE (frames().empty());
+}
+
+//==============================================================================
+// Documents and addresses through the opener.
+
+namespace
+{
+struct DocumentCase
+{
+    Model model;
+    looktest::Language language;
+    juce::String mapping;
+    juce::String englishManual;
+    juce::String chineseManual;
+};
+
+void PrintTo (const DocumentCase& c, std::ostream* os)
+{
+    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language);
+}
+
+class SettingsDocumentButtons : public SettingsPages, public ::testing::WithParamInterface<DocumentCase>
+{
+protected:
+    SettingsDocumentButtons()
+        : SettingsPages (GetParam().model, GetParam().language)
+    {
+    }
+};
+} // namespace
+
+TEST_P (SettingsDocumentButtons, EachButtonOpensItsDocumentOrAddress)
+{
+    const auto& c = GetParam();
+    FixtureDataFolder data;
+    for (const auto& name : {"MIDI_V01.pdf", "MIDI_V01_cn.pdf", "Orvane_Manual_EN.pdf", "Orvane_Manual_CN.pdf",
+                             "OrvaneOne_Manual_EN.pdf", "OrvaneOne_Manual_CN.pdf"})
+        data.addFile (juce::String ("File/") + name);
+    testing_support::ScopedDataFolder folder (data.root);
+
+    SettingsDriver driver (1.0f);
+    auto& help = page<HelpSettings> (driver, SettingsPage::help);
+    auto& about = page<AboutSettingScrollView> (driver, SettingsPage::about).about();
+    const auto opened = [&] (juce::Button& button)
+    {
+        const auto before = launcher.targets().size();
+        SettingsDriver::click (button);
+        const auto targets = launcher.targets();
+        return targets.size() == before + 1 ? targets[before]
+                                            : juce::String ("(" + juce::String (targets.size() - before) + " opened)");
+    };
+
+    EXPECT_EQ (opened (page<MIDISettings> (driver, SettingsPage::midi).mappingButton()),
+               data.path ("File/" + c.mapping));
+    EXPECT_EQ (opened (help.englishButton()), data.path ("File/" + c.englishManual));
+    EXPECT_EQ (opened (help.chineseButton()), data.path ("File/" + c.chineseManual));
+
+    const auto aboutPage = opened (about.aboutPageButton());
+    EXPECT_TRUE (aboutPage.startsWith ("https://") && aboutPage.endsWith ("/about?type=1")) << aboutPage;
+    const auto mail = opened (about.feedbackButton());
+    EXPECT_TRUE (mail.startsWith ("mailto:") && mail.containsChar ('@')) << mail;
+
+    // The model is read at the click.
+    ConstVar::getInstance()->modelIndex = 2;
+    SettingsDriver::click (help.englishButton());
+    SettingsDriver::click (help.chineseButton());
+    EXPECT_EQ (launcher.targets().size(), 5);
+    EXPECT_TRUE (frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P (ModelsAndLanguages, SettingsDocumentButtons,
+                          ::testing::Values (DocumentCase{Model::zr300, looktest::Language::english, "MIDI_V01.pdf",
+                                                          "Orvane_Manual_EN.pdf", "Orvane_Manual_CN.pdf"},
+                                             DocumentCase{Model::zr300, looktest::Language::chinese, "MIDI_V01_cn.pdf",
+                                                          "Orvane_Manual_EN.pdf", "Orvane_Manual_CN.pdf"},
+                                             DocumentCase{Model::zr30, looktest::Language::english, "MIDI_V01.pdf",
+                                                          "OrvaneOne_Manual_EN.pdf", "OrvaneOne_Manual_CN.pdf"},
+                                             DocumentCase{Model::zr30, looktest::Language::chinese, "MIDI_V01_cn.pdf",
+                                                          "OrvaneOne_Manual_EN.pdf", "OrvaneOne_Manual_CN.pdf"}));
+
+TEST_F (SettingsPages, AMissingDocumentOpensNothingAndShowsNothing)
+{
+    FixtureDataFolder data;
+    data.addFile ("File/Orvane_Manual_CN.pdf");
+    testing_support::ScopedDataFolder folder (data.root);
+    SettingsDriver driver (1.0f);
+    auto& help = page<HelpSettings> (driver, SettingsPage::help);
+
+    SettingsDriver::click (page<MIDISettings> (driver, SettingsPage::midi).mappingButton());
+    SettingsDriver::click (help.englishButton());
+    EXPECT_TRUE (launcher.targets().isEmpty());
+    EXPECT_TRUE (boxes.notices.empty() && boxes.asked.empty());
+    SettingsDriver::click (help.chineseButton());
+    EXPECT_EQ (launcher.targets(), juce::StringArray (data.path ("File/Orvane_Manual_CN.pdf")));
+}
+
+//==============================================================================
+// Release notes.
+
+TEST_F (SettingsPages, ReleaseNotesAreUtf8AndCapped)
+{
+    FixtureDataFolder data;
+    const auto notes = [&] (const juce::String& name, const std::string& bytes, juce::int64 cap)
+    {
+        data.addFile (name, bytesOf (bytes));
+        return settingsdocs::releaseNotesText (data.root.getChildFile (name), cap);
+    };
+    const auto unreadable = juce::translate ("The release notes could not be read.");
+    const auto tooLarge = juce::translate ("The release notes are too large to show.");
+    const std::string chinese = "\xe7\x89\x88\xe6\x9c\xac 1.2.6\n"; // "版本 1.2.6"
+
+    EXPECT_EQ (notes ("plain.txt", "Orvane Editor 1.2.6\n", 100), "Orvane Editor 1.2.6\n");
+    EXPECT_EQ (notes ("bom.txt", "\xef\xbb\xbf" + chinese, 100), juce::String::fromUTF8 (chinese.c_str()));
+    EXPECT_EQ (notes ("exact.txt", std::string (100, 'a'), 100), juce::String::repeatedString ("a", 100));
+    EXPECT_EQ (notes ("large.txt", std::string (101, 'a'), 100), tooLarge);
+    EXPECT_EQ (notes ("latin1.txt", "caf\xe9\n", 100), unreadable);
+    EXPECT_EQ (notes ("cut.txt", chinese.substr (0, 2), 100), unreadable);
+    EXPECT_EQ (notes ("empty.txt", "", 100), unreadable);
+    EXPECT_EQ (settingsdocs::releaseNotesText (data.root.getChildFile ("none.txt"), 100), unreadable);
+    EXPECT_EQ (settingsdocs::releaseNotesText (data.root, 100), unreadable) << "a folder";
+}
+
+TEST_F (SettingsPages, ReleaseNotesPageShowsTheShippedNotesReadOnly)
+{
+    for (const auto language : {looktest::Language::english, looktest::Language::chinese})
+    {
+        looktest::ScopedLanguage scoped (language);
+        ConstVar::getInstance()->scale = 1.2f;
+        SettingsDriver driver (1.2f);
+        auto& editor = page<ReleaseNotesView> (driver, SettingsPage::releaseNotes).editor();
+        const auto text = editor.getText();
+        EXPECT_TRUE (text.startsWith ("Orvane Editor 1.2.6")) << text.substring (0, 40);
+        EXPECT_EQ (text.containsChar (0x8bbe), language == looktest::Language::chinese) << "the language's own notes";
+        EXPECT_TRUE (editor.isReadOnly());
+        EXPECT_FLOAT_EQ (editor.getFont().getHeight(), 14.4f);
+    }
+    EXPECT_TRUE (frames().empty());
+}
+
+TEST_F (SettingsPages, MissingOrOversizedReleaseNotesShowANotice)
+{
+    FixtureDataFolder data;
+    data.addFile ("File/Orvane Editor Release Note.txt",
+                  juce::MemoryBlock ((size_t)settingsdocs::kReleaseNotesMaxBytes + 1, true));
+    {
+        testing_support::ScopedDataFolder folder (data.root);
+        SettingsDriver driver (1.0f);
+        EXPECT_EQ (page<ReleaseNotesView> (driver, SettingsPage::releaseNotes).editor().getText(),
+                   juce::translate ("The release notes are too large to show."));
+    }
+    data.root.getChildFile ("File").deleteRecursively();
+    testing_support::ScopedDataFolder folder (data.root);
+    SettingsDriver driver (1.0f);
+    EXPECT_EQ (page<ReleaseNotesView> (driver, SettingsPage::releaseNotes).editor().getText(),
+               juce::translate ("The release notes could not be read."));
+}
+
+//==============================================================================
+// The picture pages.
+
+TEST_F (SettingsPages, PicturePagesFollowTheirPictureAndThePageWidth)
+{
+    FixtureDataFolder data;
+    data.addPicture ("Background/about.png", 974, 800);
+    data.addPicture ("Background/update_firmware.png", 974, 2000);
+    data.addPicture ("Background/update_firmware_zr30.png", 974, 600);
+    testing_support::ScopedDataFolder folder (data.root);
+
+    AboutSettingScrollView about;
+    const int bar = about.getViewport().getScrollBarThickness();
+    about.setSize (487 + 10 + bar, 300);
+    EXPECT_EQ (about.about().getBounds(), Rectangle<int> (0, 0, 487, 400));
+    EXPECT_EQ (about.about().aboutPageButton().getBounds(), Rectangle<int> (380, 293, 100, 24));
+    EXPECT_EQ (about.about().feedbackButton().getBounds(), Rectangle<int> (185, 348, 88, 24));
+    about.setSize (974 + 10 + bar, 300);
+    EXPECT_EQ (about.about().getBounds(), Rectangle<int> (0, 0, 974, 800));
+    EXPECT_EQ (about.about().feedbackButton().getBounds(), Rectangle<int> (370, 696, 176, 48));
+
+    struct Case
+    {
+        int model;
+        int height;
+    };
+    for (const auto& c : {Case{0, 1000}, Case{1, 300}, Case{2, 100}})
+    {
+        ConstVar::getInstance()->modelIndex = c.model;
+        UpdateFirmware firmware;
+        firmware.setSize (487 + 10 + bar, 300);
+        EXPECT_EQ (firmware.content().getBounds(), Rectangle<int> (0, 0, 487, c.height)) << c.model;
+        EXPECT_EQ (firmware.getViewport().canScrollVertically(), c.height > 300) << c.model;
+    }
+}
+
+TEST_F (SettingsPages, PicturePagesWithoutPictures)
+{
+    FixtureDataFolder data;
+    testing_support::ScopedDataFolder folder (data.root);
+    AboutSettingScrollView about;
+    about.setSize (505, 380);
+    EXPECT_EQ (about.about().getHeight(), 0);
+    UpdateFirmware firmware;
+    firmware.setSize (505, 380);
+    EXPECT_EQ (firmware.content().getHeight(), 100);
+    EXPECT_FALSE (firmware.getViewport().canScrollVertically());
+}
+
+TEST_F (SettingsPages, MidiAndHelpLayout)
+{
+    ConstVar::getInstance()->scale = 1.2f;
+    SettingsDriver driver (1.2f);
+    auto& midi = page<MIDISettings> (driver, SettingsPage::midi);
+    midi.setSize (606, 400);
+    EXPECT_EQ (midi.channelBox().getBounds(), Rectangle<int> (268, 8, 84, 28));
+    EXPECT_EQ (midi.mappingButton().getBounds(), Rectangle<int> (253, 60, 120, 28));
+    auto& help = page<HelpSettings> (driver, SettingsPage::help);
+    help.setSize (606, 400);
+    EXPECT_EQ (help.englishButton().getBounds(), Rectangle<int> (60, 46, 105, 28));
+    EXPECT_EQ (help.chineseButton().getBounds(), Rectangle<int> (204, 46, 105, 28));
+}
+
+//==============================================================================
+// Renders of every page in the window.
+
+namespace
+{
+struct PageRenderCase
+{
+    Model model;
+    looktest::Language language;
+    float scale;
+};
+
+void PrintTo (const PageRenderCase& c, std::ostream* os)
+{
+    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language) << "_" << c.scale;
+}
+
+class SettingsPageRenders : public SettingsFixture, public ::testing::WithParamInterface<PageRenderCase>
+{
+protected:
+    SettingsPageRenders()
+        : SettingsFixture (GetParam().model, GetParam().language, GetParam().scale)
+    {
+    }
+};
+} // namespace
+
+TEST_P (SettingsPageRenders, EveryPage)
+{
+    const auto& c = GetParam();
+    global().midiChannel = 1;
+    SettingsDriver driver (c.scale);
+    const auto tag = juce::String (c.model == Model::zr300 ? "zr300" : "zr30") + "_" +
+                     looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
+    for (const auto which : {SettingsPage::midi, SettingsPage::about, SettingsPage::updateFirmware, SettingsPage::help,
+                             SettingsPage::releaseNotes})
+    {
+        auto* page = driver.view().page (which);
+        for (int i = 0; i < kNumSettingsPages; ++i)
+            driver.view().page ((SettingsPage)i)->setVisible (i == (int)which);
+        const auto name = juce::String (settingsPageName (which)).removeCharacters (" ").toLowerCase();
+        EXPECT_TRUE (
+            testing_support::writeSnapshot (driver.view(), "settings/pages/" + name + "_" + tag).existsAsFile());
+
+        // Whatever the page holds lies inside it.
+        for (auto* child : page->getChildren())
+        {
+            if (child->isVisible())
+            {
+                EXPECT_TRUE (page->getLocalBounds().contains (child->getBounds())) << name << " " << child->getName();
+            }
+        }
+    }
+    EXPECT_TRUE (frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P (BothModelsLanguagesAndScales, SettingsPageRenders,
+                          ::testing::Values (PageRenderCase{Model::zr300, looktest::Language::english, 1.0f},
+                                             PageRenderCase{Model::zr300, looktest::Language::english, 1.6f},
+                                             PageRenderCase{Model::zr300, looktest::Language::chinese, 1.0f},
+                                             PageRenderCase{Model::zr300, looktest::Language::chinese, 1.6f},
+                                             PageRenderCase{Model::zr30, looktest::Language::english, 1.0f},
+                                             PageRenderCase{Model::zr30, looktest::Language::chinese, 1.6f}));
