@@ -37,7 +37,9 @@ if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
   wm=$!
 fi
 
-"$program" "$@" >"$work/program.log" 2>&1 &
+# A temporary folder of its own: the harness keeps its settings under it, and a run elsewhere on the
+# machine (another scale or language) must not decide what this one shows.
+TMPDIR="$work" "$program" "$@" >"$work/program.log" 2>&1 &
 app=$!
 sleep "$seconds"
 
