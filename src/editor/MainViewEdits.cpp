@@ -59,10 +59,6 @@ void MainView::openCtrlExpWindow()
 {
     showCtrlAndEXPWindow();
 }
-void MainView::openPatchNameDialog (EditRouter::NameDialog) {}
-void MainView::openIRNameDialog (const juce::String&, int) {}
-void MainView::startImport() {}
-void MainView::showExportMenu() {}
 
 bool MainView::uploadInFlight() const
 {
