@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev clang-format-14
   fonts-noto-cjk-extra fonttools
   libcairo2-dev libpango1.0-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
 )
 
 missing=()
