@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the format of every tracked C++ file, builds everything and runs
-# every test: the normal build, then the whole suite again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, the device-link and IR-load tests under ThreadSanitizer, and every
-# fuzz target over its seed corpus.
+# every test: the normal build and a smoke run of the built editor under Xvfb with real X input,
+# then the whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer, the device-link
+# and IR-load tests under ThreadSanitizer, and every fuzz target over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -44,6 +44,8 @@ echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 echo "== every test executable whole and shuffled"
 run_whole_and_shuffled build
+echo "== smoke run of the built editor under Xvfb with real X input"
+bash scripts/smoke.sh build
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 configure build-asan -DORVANE_SANITIZE=address,undefined -DORVANE_BENCH=OFF

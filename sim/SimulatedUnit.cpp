@@ -86,6 +86,31 @@ void SimulatedUnit::corruptNext (int n)
     toCorrupt = n;
 }
 
+void SimulatedUnit::duplicateNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toDuplicate = n;
+}
+
+void SimulatedUnit::delayNext (int n, int milliseconds)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toDelay = n;
+    extraDelay = std::chrono::milliseconds (milliseconds);
+}
+
+void SimulatedUnit::spareNext (int n)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    toSpare = n;
+}
+
+bool SimulatedUnit::faultsPending() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return toDrop > 0 || toCorrupt > 0 || toDuplicate > 0 || toDelay > 0;
+}
+
 void SimulatedUnit::setSilent (bool isSilent)
 {
     const std::lock_guard<std::mutex> guard (lock);
@@ -133,29 +158,40 @@ void SimulatedUnit::sendToEditor (const juce::MidiMessage& message)
         const std::lock_guard<std::mutex> guard (lock);
         if (silent)
             return;
-        if (toDrop > 0)
+        const bool spared = toSpare > 0;
+        if (spared)
+            --toSpare;
+        if (!spared && toDrop > 0)
         {
             --toDrop;
             return;
         }
         // A corrupted copy is built, never assigned: JUCE 7.0.5's move assignment leaks.
         std::vector<uint8> bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
-        if (toCorrupt > 0 && bytes.size() >= 3)
+        if (!spared && toCorrupt > 0 && bytes.size() >= 3)
         {
             --toCorrupt;
             bytes[bytes.size() - 2] ^= 1;
         }
+        const bool twice = !spared && toDuplicate > 0;
+        if (twice)
+            --toDuplicate;
+        const bool held = !spared && toDelay > 0;
+        if (held)
+            --toDelay;
         const juce::MidiMessage sent (bytes.data(), (int)bytes.size(), message.getTimeStamp());
         // An answer is due the latency after its question reached the unit, however long the
         // unit's thread took to wake; a message of the unit's own the latency after now. Never
         // earlier than what is already queued: the unit's messages keep their order.
         const auto now = Clock::now();
         const bool answering = handlingArrived && std::this_thread::get_id() == runner;
-        auto due = (answering ? *handlingArrived : now) + latency;
+        auto due = (answering ? *handlingArrived : now) + latency + (held ? extraDelay : Clock::duration{});
         if (!outgoing.empty())
             due = std::max (due, outgoing.back().due);
         endIdleLocked (now);
         outgoing.push_back ({due, sent});
+        if (twice)
+            outgoing.push_back ({due, juce::MidiMessage (bytes.data(), (int)bytes.size(), message.getTimeStamp())});
     }
     wake.notify_all();
 }

@@ -11,7 +11,8 @@
 //   it, read requests are answered from it (no answer for an address it does not hold). It starts
 //   with the unit in normal mode (0x500: 1, model) and in step on factory patch 1 (0x501: 1, 0, 1).
 // - Exchanges beyond that are added as handlers, which see each message before the store does.
-// - Faults: the unit's next messages can be dropped or corrupted, or it can fall silent.
+// - Faults: the unit's next messages can be dropped, corrupted, sent twice or held back, or it can
+//   fall silent; a number of messages can be spared first, so a fault hits the middle of an exchange.
 
 #include "device/MIDIHelper.h"
 #include "sim/VirtualMidiPorts.h"
@@ -68,6 +69,16 @@ public:
     /** The unit's next n messages arrive with their last data byte changed (bit 0 flipped), as after
         a transmission error. */
     void corruptNext (int n);
+    /** The unit's next n messages are each sent twice in a row. */
+    void duplicateNext (int n);
+    /** The unit's next n messages each leave the given time later than they would (the ones
+        after them keep their order behind them). */
+    void delayNext (int n, int milliseconds);
+    /** The next n messages go out unharmed before the planned drops, corruptions, duplicates and
+        delays take effect. */
+    void spareNext (int n);
+    /** Whether a planned drop, corruption, duplicate or delay has not hit yet. */
+    bool faultsPending() const;
     /** While silent the unit sends nothing at all. */
     void setSilent (bool silent);
     int modelIndex() const { return options.modelIndex; }
@@ -131,6 +142,10 @@ private:
     Clock::duration latency{};
     int toDrop = 0;
     int toCorrupt = 0;
+    int toDuplicate = 0;
+    int toDelay = 0;
+    Clock::duration extraDelay{};
+    int toSpare = 0;
     bool silent = false;
     bool busy = false;
     /** When the message being handled reached the unit; its answers are due the latency after. */

@@ -35,6 +35,7 @@ void UpdateAllPreset::startRun()
     opened->current = 0;
     opened->total = total;
     opened->progress = 0.0f;
+    stored = 0;
     running = true;
     sendData();
     startTimer (chunked::timeoutMs);
@@ -56,6 +57,7 @@ void UpdateAllPreset::sendData()
         closeWindow (false);
         if (owner != nullptr)
             owner->postCommandMessage (CommandIds::allDone);
+        runEnded();
         return;
     }
     idleTicks = 0;
@@ -72,7 +74,7 @@ void UpdateAllPreset::handleCommandMessage (int id)
         case CommandIds::presetUploaded:
             if (!running)
                 return;
-            ++index;
+            stored = ++index;
             retryCount = 0;
             sendData();
             break;
@@ -134,14 +136,24 @@ void UpdateAllPreset::endRun (const char* notice)
     stopRun();
     closeWindow (true);
     platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (notice));
+    runEnded();
 }
 
 void UpdateAllPreset::cancelRun()
 {
+    const bool wasRunning = running;
     stopRun();
     if (auto* open = window.get())
         open->owner = nullptr; // its end is no run's
     closeWindow (true);
+    if (wasRunning)
+        runEnded();
+}
+
+void UpdateAllPreset::runEnded()
+{
+    if (onRunEnded != nullptr)
+        onRunEnded();
 }
 
 void UpdateAllPreset::closeWindow (bool cancelled)

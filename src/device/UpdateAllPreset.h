@@ -18,6 +18,7 @@
 #include "device/ProgressWindows.h"
 #include "device/UploadOnePreset.h"
 
+#include <functional>
 #include <memory>
 
 class PresetManager;
@@ -48,7 +49,13 @@ public:
 
     int index = 0;
     int total = 0;
+    /** User patches 0.. that the unit acknowledged in the current or last run; kept after the run
+        ends, so the owner can tell which patches the unit did not take. */
+    int stored = 0;
     int retryCount = 0;
+    /** Called once whenever a run ends: after the last patch, when it is given up, or when
+        cancelRun ends it (then nothing else of the run is heard). `stored` tells how far it got. */
+    std::function<void()> onRunEnded;
     /** The run's progress window; it deletes itself when it completes. */
     juce::WeakReference<UpdateAllPresetsBackgroundThread> window;
     std::unique_ptr<UploadOnePreset> upload;
@@ -62,6 +69,7 @@ private:
     /** Ends a run that failed: stopped, the window closed, the notice shown. */
     void endRun (const char* notice);
     void closeWindow (bool cancelled);
+    void runEnded();
 
     bool running = false;
     /** Watchdog ticks since the current patch was (re)sent. */

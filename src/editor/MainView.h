@@ -51,6 +51,10 @@
 #include <memory>
 #include <vector>
 
+class MainViewPatchFiles;
+class PatchExport;
+class PatchImport;
+
 /** Which parameter page shows an effect: CAB the cabinet page, EQ other than "Para EQ" the EQ page,
     everything else (Para EQ included) the generic page. Exact, case-sensitive names. */
 enum class ParameterPage
@@ -186,6 +190,14 @@ public:
     /** Whether a single upload or the upload of all user patches runs. */
     bool uploadInFlight() const;
 
+    // Patch files (MainViewImport.cpp): the import and the export, made on first use.
+    /** Asks for a ".prst" file and imports it. */
+    void importPreset();
+    /** Writes the current patch to the export's last destination. */
+    void exportOnePreset();
+    PatchImport& patchImport();
+    PatchExport& patchExport();
+
 private:
     void buttonClicked (juce::Button* button) override;
     void sliderValueChanged (juce::Slider* slider) override;
@@ -203,8 +215,6 @@ private:
     void patchVolumeChanged() override;
     void chainOrderChanged() override;
     void moduleEffectChanged (MODULETYPE module) override;
-    /** The module strip, once the screen holds the real one; null while it is a placeholder. */
-    ScrollView* strip() const;
 
     void completeBulkUpload();
     /** The single upload in flight ended with this id: deleted, then its caller told. */
@@ -226,6 +236,9 @@ private:
     void startImport() override;
     void showExportMenu() override;
     void showWarning (const juce::String& text) override;
+
+    friend class MainViewPatchFiles;
+    std::shared_ptr<MainViewPatchFiles> patchFiles;
 
     /** What the chain editor's completion needs of the screen. */
     struct ChainEditorScreen : ChainOrderCallback::Screen

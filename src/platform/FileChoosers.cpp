@@ -12,9 +12,23 @@ class FrameworkFileChoosers : public FileChoosers
 public:
     void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override
     {
+        launch (choice, juce::FileBrowserComponent::openMode, std::move (onChosen));
+    }
+
+    void chooseFileToSave (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override
+    {
+        launch (choice, juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
+                std::move (onChosen));
+    }
+
+    void close() { chooser.reset(); }
+
+private:
+    void launch (const FileChoice& choice, int modeFlags, std::function<void (const juce::File&)> onChosen)
+    {
         // A new request replaces a chooser still open; that one's answer is never given.
         chooser = std::make_unique<juce::FileChooser> (choice.title, choice.startFolder, choice.patterns);
-        chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+        chooser->launchAsync (modeFlags | juce::FileBrowserComponent::canSelectFiles,
                               [chosen = std::move (onChosen)] (const juce::FileChooser& finished)
                               {
                                   if (chosen)
@@ -22,9 +36,6 @@ public:
                               });
     }
 
-    void close() { chooser.reset(); }
-
-private:
     std::unique_ptr<juce::FileChooser> chooser;
 };
 
@@ -62,7 +73,13 @@ RecordingFileChoosers::~RecordingFileChoosers()
 void RecordingFileChoosers::chooseFileToOpen (const FileChoice& choice,
                                               std::function<void (const juce::File&)> onChosen)
 {
-    requests.push_back ({choice, std::move (onChosen)});
+    requests.push_back ({choice, std::move (onChosen), false});
+}
+
+void RecordingFileChoosers::chooseFileToSave (const FileChoice& choice,
+                                              std::function<void (const juce::File&)> onChosen)
+{
+    requests.push_back ({choice, std::move (onChosen), true});
 }
 
 void RecordingFileChoosers::choose (size_t index, const juce::File& file)

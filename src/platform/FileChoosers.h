@@ -35,6 +35,10 @@ public:
     /** Asks for one existing file without waiting; onChosen gets the file, or juce::File() when the
         user cancels. Message thread. */
     virtual void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) = 0;
+
+    /** Asks for a file to write without waiting; the chooser asks before an existing file is
+        replaced. onChosen gets the file, or juce::File() when the user cancels. Message thread. */
+    virtual void chooseFileToSave (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) = 0;
 };
 
 /** The choosers in use: the framework's, or the replacement a test installed. */
@@ -52,11 +56,14 @@ public:
     ~RecordingFileChoosers() override;
 
     void chooseFileToOpen (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override;
+    void chooseFileToSave (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) override;
 
     struct Request
     {
         FileChoice choice;
         std::function<void (const juce::File&)> onChosen;
+        /** A file to write was asked for. */
+        bool saving = false;
     };
     std::vector<Request> requests;
 

@@ -160,12 +160,17 @@ TEST_F (IRUpload, OnlyTheAwaitedAcknowledgementCounts)
 
 TEST_F (IRUpload, CancelledUploadSendsNothingMoreAndNeverTimesOut)
 {
-    chunked::timeoutMs = 200;
+    // No time-out may end the upload before the cancel, however slowly a loaded machine answers;
+    // the packet sent last before it arms the short one that a stopped timer must never fire.
+    chunked::timeoutMs = 60000;
     unit.setLatencyMs (2);
     Owner owner;
     LoadIRFile upload (&owner);
     ASSERT_TRUE (upload.start (1, "c", samples));
     ASSERT_TRUE (pumpUntil ([&] { return upload.packetIndex >= 20; }));
+    chunked::timeoutMs = 200;
+    const int armed = upload.packetIndex + 1;
+    ASSERT_TRUE (pumpUntil ([&] { return upload.packetIndex >= armed; }));
     upload.cancel();
     ASSERT_TRUE (unit.waitUntilIdle());
     const auto sentAtCancel = packetsSent().size();

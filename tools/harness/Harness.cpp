@@ -7,6 +7,9 @@
 //   orvane-harness --update-mode  a ZR300 in its update software; "demo-firmware.bin" in the
 //                                 harness's home folder is a file it takes, answered with the
 //                                 made-up tables of the tests
+//   --state-file=PATH             for scripts that drive the harness: writes "editor shown" to
+//                                 PATH once the editor screen is up, and at a clean exit appends
+//                                 every data frame the unit received ("received <hex>") and "exit"
 //
 // The harness keeps its settings in its own folder (<temp>/orvane-harness/home, or the absolute path
 // in ORVANE_HARNESS_HOME), never in the user's.
@@ -14,6 +17,7 @@
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "app/VersionsManager.h"
+#include "device/MIDIHelper.h"
 #include "device/MIDIManager.h"
 #include "model/PresetManager.h"
 #include "platform/Settings.h"
@@ -51,7 +55,7 @@ void writeDemoFirmware (const juce::File& home)
 }
 } // namespace
 
-class HarnessApplication : public LK700Application
+class HarnessApplication : public LK700Application, private juce::Timer
 {
 public:
     bool moreThanOneInstanceAllowed() override { return true; }
@@ -101,6 +105,13 @@ public:
 
         LK700Application::initialise (commandLine);
 
+        stateFile = stateFileOf (commandLine);
+        if (stateFile != juce::File())
+        {
+            stateFile.replaceWithText ({});
+            startTimer (100);
+        }
+
         if (updateMode)
             if (auto* controller = dynamic_cast<MainComponent*> (mainWindow->getContentComponent()))
                 controller->firmwareDriver->answerFile = juce::File (ORVANE_FIRMWARE_ANSWER_FIXTURE);
@@ -108,7 +119,18 @@ public:
 
     void shutdown() override
     {
+        stopTimer();
         LK700Application::shutdown();
+        if (stateFile != juce::File())
+        {
+            unit->waitUntilIdle();
+            juce::String lines;
+            for (const auto& message : unit->log())
+                if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
+                    lines << "received "
+                          << juce::String::toHexString (message.getRawData(), message.getRawDataSize(), 0) << "\n";
+            stateFile.appendText (lines + "exit\n", false, false, "\n");
+        }
         delete MIDIManager::midiManager; // its ports lead to the unit, which goes next
         download.reset();
         firmware.reset();
@@ -116,6 +138,28 @@ public:
     }
 
 private:
+    static juce::File stateFileOf (const juce::String& commandLine)
+    {
+        for (const auto& argument : juce::StringArray::fromTokens (commandLine, true))
+            if (argument.unquoted().startsWith ("--state-file="))
+                return juce::File::getCurrentWorkingDirectory().getChildFile (
+                    argument.unquoted().fromFirstOccurrenceOf ("=", false, false));
+        return {};
+    }
+
+    /** Notes the editor screen's first showing in the state file. */
+    void timerCallback() override
+    {
+        auto* controller =
+            mainWindow != nullptr ? dynamic_cast<MainComponent*> (mainWindow->getContentComponent()) : nullptr;
+        if (controller == nullptr || controller->mainView == nullptr || !controller->mainView->isShowing() ||
+            controller->requestPreset != nullptr)
+            return;
+        stopTimer();
+        stateFile.appendText ("editor shown\n", false, false, "\n");
+    }
+
+    juce::File stateFile;
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<sim::SimDownload> download;
     std::shared_ptr<sim::SimFirmware> firmware;

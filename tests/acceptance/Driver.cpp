@@ -1,0 +1,213 @@
+#include "Driver.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace acceptance
+{
+namespace
+{
+juce::MouseEvent eventFor (juce::Component& c, juce::Point<float> at, juce::ModifierKeys buttons, int clicks,
+                           juce::Point<float> downAt, bool dragged)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            at,
+            buttons,
+            juce::MouseInputSource::defaultPressure,
+            juce::MouseInputSource::defaultOrientation,
+            juce::MouseInputSource::defaultRotation,
+            juce::MouseInputSource::defaultTiltX,
+            juce::MouseInputSource::defaultTiltY,
+            &c,
+            &c,
+            now,
+            downAt,
+            now,
+            clicks,
+            dragged};
+}
+
+/** Lets the framework deliver what the gesture posted (asynchronous notifications, repaints). */
+void afterGesture()
+{
+    testing_support::pumpFor (5);
+}
+} // namespace
+
+void Driver::reportAmbiguous (const char* type, int count)
+{
+    ADD_FAILURE() << count << " showing components of type " << type << " match, one was expected";
+}
+
+juce::Component* Driver::hitAt (juce::Component& target, juce::Point<int> local) const
+{
+    for (auto* c = &target; c != &root; c = c->getParentComponent())
+        if (c == nullptr || !c->isVisible())
+            return nullptr;
+    if (!target.isEnabled())
+        return nullptr;
+    const auto point = root.getLocalPoint (&target, local);
+    auto* hit = root.getComponentAt (point);
+    if (hit == nullptr || (hit != &target && !target.isParentOf (hit)))
+        return nullptr;
+    return hit;
+}
+
+bool Driver::reachable (juce::Component& target) const
+{
+    return hitAt (target, target.getLocalBounds().getCentre()) != nullptr;
+}
+
+bool Driver::clickAt (juce::Component& target, juce::Point<int> local, juce::ModifierKeys buttons) const
+{
+    auto* hit = hitAt (target, local);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << target.getName() << "' (" << typeid (target).name() << ") at "
+                      << local.toString();
+        return false;
+    }
+    // A button acts on its release while the pointer is over it; the framework asks the real
+    // pointer for that, which a headless run does not have, so the press is the button's own click.
+    if (auto* button = dynamic_cast<juce::Button*> (hit); button != nullptr && buttons.isLeftButtonDown())
+    {
+        button->triggerClick();
+        afterGesture();
+        return true;
+    }
+    const auto at = hit->getLocalPoint (&target, local).toFloat();
+    hit->mouseDown (eventFor (*hit, at, buttons, 1, at, false));
+    hit->mouseUp (eventFor (*hit, at, juce::ModifierKeys(), 1, at, false));
+    afterGesture();
+    return true;
+}
+
+bool Driver::click (juce::Component& target) const
+{
+    return clickAt (target, target.getLocalBounds().getCentre());
+}
+
+bool Driver::rightClick (juce::Component& target) const
+{
+    return clickAt (target, target.getLocalBounds().getCentre(), juce::ModifierKeys::rightButtonModifier);
+}
+
+bool Driver::doubleClick (juce::Component& target) const
+{
+    const auto local = target.getLocalBounds().getCentre();
+    auto* hit = hitAt (target, local);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << target.getName() << "' for a double click";
+        return false;
+    }
+    const auto at = hit->getLocalPoint (&target, local).toFloat();
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    hit->mouseDown (eventFor (*hit, at, left, 1, at, false));
+    hit->mouseUp (eventFor (*hit, at, {}, 1, at, false));
+    hit->mouseDown (eventFor (*hit, at, left, 2, at, false));
+    hit->mouseUp (eventFor (*hit, at, {}, 2, at, false));
+    hit->mouseDoubleClick (eventFor (*hit, at, {}, 2, at, false));
+    afterGesture();
+    return true;
+}
+
+bool Driver::clickRow (juce::ListBox& list, int row) const
+{
+    const auto place = list.getRowPosition (row, true);
+    auto* model = list.getModel();
+    if (model == nullptr || row < 0 || row >= model->getNumRows() ||
+        !list.getLocalBounds().contains (place.getCentre()) || hitAt (list, place.getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach row " << row << " of the list '" << list.getName() << "'";
+        return false;
+    }
+    // Headless, the list builds no row components of its own; this is what its row does on a click.
+    const auto at = place.getCentre().toFloat();
+    list.selectRowsBasedOnModifierKeys (row, {}, false);
+    model->listBoxItemClicked (row, eventFor (list, at, juce::ModifierKeys::leftButtonModifier, 1, at, false));
+    afterGesture();
+    return true;
+}
+
+bool Driver::drag (juce::Component& target, juce::Point<int> from, juce::Point<int> by) const
+{
+    auto* hit = hitAt (target, from);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << target.getName() << "' for a drag";
+        return false;
+    }
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    const auto start = hit->getLocalPoint (&target, from).toFloat();
+    hit->mouseDown (eventFor (*hit, start, left, 1, start, false));
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const auto at = start + by.toFloat() * (float)i / (float)steps;
+        hit->mouseDrag (eventFor (*hit, at, left, 1, start, true));
+    }
+    const auto end = start + by.toFloat();
+    hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
+    afterGesture();
+    return true;
+}
+
+bool Driver::wheel (juce::Component& target, float deltaY, int turns) const
+{
+    const auto local = target.getLocalBounds().getCentre();
+    auto* hit = hitAt (target, local);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << target.getName() << "' for the wheel";
+        return false;
+    }
+    const auto at = hit->getLocalPoint (&target, local).toFloat();
+    juce::MouseWheelDetails details{};
+    details.deltaY = deltaY;
+    for (int i = 0; i < turns; ++i)
+    {
+        hit->mouseWheelMove (eventFor (*hit, at, {}, 0, at, false), details);
+        afterGesture();
+    }
+    return true;
+}
+
+bool Driver::key (juce::Component& target, const juce::KeyPress& press) const
+{
+    for (auto* c = &target; c != nullptr; c = c->getParentComponent())
+    {
+        // Key listeners registered on a component are the components that listen to it.
+        if (auto* listener = dynamic_cast<juce::KeyListener*> (c);
+            listener != nullptr && listener->keyPressed (press, &target))
+            return afterGesture(), true;
+        if (c->keyPressed (press))
+            return afterGesture(), true;
+        if (c == &root)
+            break;
+    }
+    return false;
+}
+
+bool Driver::type (juce::TextEditor& field, const juce::String& text) const
+{
+    if (!click (field))
+        return false;
+    field.selectAll();
+    for (auto character : text)
+        field.keyPressed (juce::KeyPress (0, {}, character));
+    field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    afterGesture();
+    return true;
+}
+
+bool waitFor (const std::function<bool()>& condition, const char* what, int timeoutMs)
+{
+    if (testing_support::pumpUntil (condition, timeoutMs))
+        return true;
+    ADD_FAILURE() << "still waiting for: " << what;
+    return false;
+}
+} // namespace acceptance

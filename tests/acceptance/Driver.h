@@ -1,0 +1,92 @@
+#pragma once
+
+// A user at the editor: finds the components of the running editor by type and name and delivers
+// the events a user's hand makes to whatever is under the pointer there, the way the framework's
+// window would. A control that is hidden, disabled or covered by another one cannot be reached, so
+// a gesture at it fails the test instead of reaching the model behind the user's back.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <vector>
+
+namespace acceptance
+{
+class Driver
+{
+public:
+    /** The window's content: everything the user sees is inside it. */
+    explicit Driver (juce::Component& root)
+        : root (root)
+    {
+    }
+
+    /** Every showing component of type T under the root (itself included) that passes the test, in
+        paint order from the back. */
+    template <typename T> std::vector<T*> findAll (const std::function<bool (T&)>& test = {}) const
+    {
+        std::vector<T*> found;
+        collect<T> (root, test, found);
+        return found;
+    }
+
+    /** The one showing component of type T that passes the test; null (and a failure) when none or
+        several do. */
+    template <typename T> T* find (const std::function<bool (T&)>& test = {}) const
+    {
+        const auto all = findAll<T> (test);
+        return all.size() == 1 ? all.front() : (reportAmbiguous (typeid (T).name(), (int)all.size()), nullptr);
+    }
+
+    /** The showing component of type T whose name or component id is `name`. */
+    template <typename T> T* named (const juce::String& name) const
+    {
+        return find<T> ([&name] (T& c) { return c.getName() == name || c.getComponentID() == name; });
+    }
+
+    /** Whether a user can reach the component: visible up to the root, enabled, and the topmost
+        component at its centre is it or one of its children. */
+    bool reachable (juce::Component& target) const;
+
+    /** A left click at the centre of the component (or at a point of it). Buttons are pressed as
+        the framework presses them once the pointer is over them. False when it cannot be reached. */
+    bool click (juce::Component& target) const;
+    bool clickAt (juce::Component& target, juce::Point<int> local,
+                  juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier) const;
+    bool rightClick (juce::Component& target) const;
+    bool doubleClick (juce::Component& target) const;
+    /** A click on a row of a list, as the list's row delivers it: the row is selected, then the
+        list's model hears the click. The row must be within the list's shown area. */
+    bool clickRow (juce::ListBox& list, int row) const;
+    /** A press, a drag by (dx, dy) in steps, and the release. */
+    bool drag (juce::Component& target, juce::Point<int> from, juce::Point<int> by) const;
+    /** Turns of the wheel over the component's centre; a positive delta is away from the user. */
+    bool wheel (juce::Component& target, float deltaY, int turns = 1) const;
+    /** A key press delivered to the component and then up its parents until one takes it. */
+    bool key (juce::Component& target, const juce::KeyPress& press) const;
+    /** Text typed into an editor field followed by Return, as the keyboard would type it. */
+    bool type (juce::TextEditor& field, const juce::String& text) const;
+
+private:
+    template <typename T>
+    static void collect (juce::Component& c, const std::function<bool (T&)>& test, std::vector<T*>& found)
+    {
+        if (!c.isVisible())
+            return;
+        if (auto* t = dynamic_cast<T*> (&c))
+            if (!test || test (*t))
+                found.push_back (t);
+        for (auto* child : c.getChildren())
+            collect<T> (*child, test, found);
+    }
+    static void reportAmbiguous (const char* type, int count);
+    /** The topmost component at a point of the target, or null when the target cannot be reached. */
+    juce::Component* hitAt (juce::Component& target, juce::Point<int> local) const;
+
+    juce::Component& root;
+};
+
+/** Runs the message loop until the condition holds; false (and the description as a failure) when
+    it does not within a generous time, so a loaded machine only makes the test slower. */
+bool waitFor (const std::function<bool()>& condition, const char* what, int timeoutMs = 60000);
+} // namespace acceptance

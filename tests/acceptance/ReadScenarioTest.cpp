@@ -1,0 +1,110 @@
+// Connecting, reading the unit, and the ways a read is interrupted: the unit unplugged in the
+// middle of it, and a factory reset on the unit while the editor is shown.
+
+#include "Session.h"
+
+#include "model/PresetManager.h"
+#include "sim/SimReports.h"
+
+using acceptance::EditorSession;
+using acceptance::waitFor;
+
+namespace
+{
+class ReadScenario : public EditorSession
+{
+};
+} // namespace
+
+TEST_F (ReadScenario, ConnectingReadsEveryPatchOfTheUnitIntoTheEditor)
+{
+    connectAndRead();
+    EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");
+    EXPECT_TRUE (boxes.asked.empty());
+    // The editor shows the patch the unit plays: its edit buffer, loaded from user patch 8.
+    const auto& current = *PresetManager::instance()->currentPreset;
+    EXPECT_EQ (current.name, "U8");
+    EXPECT_EQ (current.presetsType, PRESETS_USER);
+    EXPECT_EQ (current.ID, 7);
+    expectUnitMatchesEditor();
+}
+
+namespace
+{
+struct UnplugMoment
+{
+    const char* name;
+    int step; // the read's step at which the cable goes
+};
+
+void PrintTo (const UnplugMoment& m, std::ostream* os)
+{
+    *os << m.name;
+}
+
+class UnpluggedRead : public EditorSession, public ::testing::WithParamInterface<UnplugMoment>
+{
+};
+} // namespace
+
+TEST_P (UnpluggedRead, LeavesNothingRunningAndTheNextConnectionReadsEverything)
+{
+    startEditor();
+    ASSERT_TRUE (waitFor (
+        [this] { return controller->requestPreset != nullptr && controller->requestPreset->step >= GetParam().step; },
+        "the read reaching its step"));
+    unplugAndWaitForDisconnectedScreen();
+    EXPECT_TRUE (waitFor ([this]
+                          { return controller->requestPreset == nullptr && controller->getPresetsThread == nullptr; },
+                          "the read and its window gone"));
+    EXPECT_TRUE (controller->mainView == nullptr || !controller->mainView->isVisible());
+
+    // The patches change on the unit meanwhile; the next connection reads them whole.
+    auto changed = content;
+    std::swap (changed.records[3], changed.records[150]);
+    changed.records[3][0] = 0, changed.records[3][1] = 3;
+    changed.records[150][0] = 1, changed.records[150][1] = 150 - 99;
+    content = changed;
+    download.setStoredRecord (0, 3, content.records[3]);
+    download.setStoredRecord (1, 150 - 99, content.records[150]);
+
+    plugIn();
+    ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
+    EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");
+    expectUnitMatchesEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P (Moments, UnpluggedRead,
+                          ::testing::Values (UnplugMoment{"AtTheGlobalBlock", 0}, UnplugMoment{"AmongTheIRNames", 4},
+                                             UnplugMoment{"AmongTheFactoryPatches", 40},
+                                             UnplugMoment{"AmongTheUserPatches", 150},
+                                             UnplugMoment{"AtTheEditBuffer", 209}),
+                          [] (const auto& p) { return std::string (p.param.name); });
+
+TEST_F (ReadScenario, FactoryResetOnTheUnitIsReadIntoTheEditor)
+{
+    connectAndRead();
+
+    // The user resets the unit from its own panel: it reports the start, restores its patches and
+    // reports the end.
+    sim::sendReport (unit, 0x20608, {0});
+    ASSERT_TRUE (waitFor ([this] { return controller->getPresetsThread != nullptr; }, "the reset's window"));
+    auto reset = acceptance::UnitContent::distinct();
+    for (int i = 0; i < 99; ++i)
+    {
+        auto& user = reset.records[size_t (99 + i)];
+        user = reset.records[size_t (i)]; // the user bank back to the factory patches
+        user[0] = 1;
+    }
+    reset.editBuffer = reset.records[99 + 7];
+    content = reset;
+    for (int i = 0; i < 99; ++i)
+        download.setStoredRecord (1, i, content.records[size_t (99 + i)]);
+    download.setEditBuffer (content.editBuffer);
+    sim::sendReport (unit, 0x20608, {100});
+
+    ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the reset's read"));
+    EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");
+    EXPECT_EQ (PresetManager::instance()->userPresets[7]->name, "F8");
+    expectUnitMatchesEditor();
+}

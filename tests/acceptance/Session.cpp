@@ -1,0 +1,185 @@
+#include "Session.h"
+
+#include "app/AppConfig.h"
+#include "device/MIDIHelper.h"
+#include "model/ConstVar.h"
+#include "model/DataManager.h"
+#include "model/PresetManager.h"
+#include "model/PresetRecordConverters.h"
+#include "model/SettingsKeys.h"
+#include "model/UserIR.h"
+#include "sim/HeadlessDisplay.h"
+#include "sim/SimReports.h"
+
+#include <map>
+
+namespace acceptance
+{
+namespace
+{
+constexpr int kEditBank = 1, kEditIndex = 7;
+
+PatchRecordBytes wireRecord (const PresetModel& patch, int bank, int index)
+{
+    auto record = recordFromPreset (patch);
+    record.bank = juce::uint8 (bank);
+    record.index = juce::uint8 (index);
+    return encodePatchRecord (record);
+}
+
+juce::String hexOf (const juce::uint8* bytes, size_t size)
+{
+    return juce::String::toHexString (bytes, (int)size, 1);
+}
+} // namespace
+
+UnitContent UnitContent::distinct()
+{
+    UnitContent c;
+    PresetManager source (testing_support::builtDataFolder().getChildFile ("File/preset.xml"));
+    for (int bank = 0; bank < 2; ++bank)
+    {
+        auto& patches = bank == 0 ? source.factoryPresets : source.userPresets;
+        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+        {
+            patches[i]->name = (bank == 0 ? "F" : "U") + juce::String (i + 1);
+            patches[i]->volume = (i * 7 + bank * 3) % 100;
+            c.records[size_t (bank * 99 + i)] = wireRecord (*patches[i], bank, i);
+        }
+    }
+    c.editBuffer = c.records[size_t (kEditBank * 99 + kEditIndex)];
+    c.global[6] = 3; // firmware 3.4, which this editor supports
+    c.global[7] = 4;
+    for (int slot = 0; slot < 10; ++slot)
+        c.irNames[size_t (slot)] = slot % 3 == 0 ? juce::String() : "IR " + juce::String (slot + 1);
+    return c;
+}
+
+EditorSession::EditorSession (sim::SimulatedUnit::Options options)
+    : unit (std::move (options))
+{
+    sim::ensureDisplay(); // progress windows and boxes lay themselves out on one
+    MIDIManager::dumpTraffic = false;
+    // A first run would put the tips overlay over the screen; the scenarios start as a returning user.
+    writeSetting (TAG_LICENSE, versionString_Normal);
+    serve (content);
+    manager = MIDIManager::installInstance (unit.createBackend());
+    ConstVar::getInstance()->modelIndex = unit.modelIndex();
+}
+
+EditorSession::~EditorSession()
+{
+    controller.reset();
+    delete MIDIManager::midiManager;
+}
+
+void EditorSession::serve (const UnitContent& served)
+{
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+            download.setStoredRecord (bank, i, served.records[size_t (bank * 99 + i)]);
+    download.setEditBuffer (served.editBuffer);
+    download.setGlobalBlock (served.global);
+    for (int slot = 0; slot < 10; ++slot)
+        download.setIRName (slot, served.irNames[size_t (slot)], slot * 11);
+}
+
+void EditorSession::startEditor()
+{
+    controller = std::make_unique<MainComponent>();
+    controller->setSize (1000, 572);
+    controller->setVisible (true);
+    ASSERT_TRUE (waitFor ([this] { return manager->listeners.contains (controller.get()); },
+                          "the editor listens to the device link"));
+}
+
+bool EditorSession::editorShown() const
+{
+    return controller != nullptr && controller->mainView != nullptr && controller->mainView->isVisible() &&
+           controller->requestPreset == nullptr && controller->getPresetsThread == nullptr;
+}
+
+void EditorSession::connectAndRead()
+{
+    startEditor();
+    ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the read"));
+    settle();
+}
+
+void EditorSession::unplugAndWaitForDisconnectedScreen()
+{
+    unit.unplug();
+    ASSERT_TRUE (waitFor ([this] { return controller->disconnectedView->isVisible() && !controller->connected; },
+                          "the disconnected screen"));
+}
+
+void EditorSession::settle()
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE (unit.waitUntilIdle (30000));
+        testing_support::pumpFor (20);
+    }
+}
+
+PatchRecordBytes EditorSession::unitRecord (int bank, int index) const
+{
+    if (const auto stored = upload.record (bank, index))
+    {
+        PatchRecordBytes bytes{};
+        std::copy_n (stored->begin(), std::min (stored->size(), bytes.size()), bytes.begin());
+        return bytes;
+    }
+    return content.records[size_t (bank * 99 + index)];
+}
+
+void EditorSession::expectUnitMatchesEditor()
+{
+    settle();
+    auto& library = *PresetManager::instance();
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+        {
+            const auto& patch = *library.bankOf (PresetsType (bank))[i];
+            const auto editor = wireRecord (patch, bank, i);
+            const auto held = unitRecord (bank, i);
+            EXPECT_EQ (hexOf (editor.data(), editor.size()), hexOf (held.data(), held.size()))
+                << (bank == 0 ? "factory" : "user") << " patch " << i + 1 << " (editor: '" << patch.name << "')";
+        }
+    EXPECT_EQ (library.firmwareVersion, juce::String (content.global[6]) + "." + juce::String (content.global[7]));
+    for (int slot = 0; slot < 10; ++slot)
+    {
+        const auto* entry = DataManager::instance()->userIREntry (slot);
+        ASSERT_NE (entry, nullptr);
+        const auto uploaded = irUpload.slot (slot);
+        EXPECT_EQ (entry->Name, uploaded ? uploaded->name : content.irNames[size_t (slot)]) << "IR slot " << slot;
+    }
+
+    // Every value the editor wrote, as the unit took it, against the editor's answer when the unit
+    // reads it back.
+    std::map<juce::uint32, juce::Array<juce::uint8>> written;
+    for (const auto& message : unit.log())
+        if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
+            if (const auto value = unit.value (MIDIHelper::addressOf (message)))
+                written[MIDIHelper::addressOf (message)] = *value;
+    const auto readable = sim::readableAddresses();
+    for (const auto& [address, value] : written)
+    {
+        if (std::find (readable.begin(), readable.end(), address) == readable.end())
+            continue;
+        unit.clearLog();
+        sim::sendRead (unit, address);
+        settle();
+        juce::StringArray answers;
+        for (const auto& message : unit.log())
+            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::addressOf (message) == address)
+                answers.add (hexOf (message.getRawData() + wire::kPayloadOffset,
+                                    size_t (message.getRawDataSize() - wire::kFrameOverhead)));
+        // A module's parameters are answered one frame each: the unit's value is one of them.
+        EXPECT_TRUE (answers.contains (hexOf (value.begin(), (size_t)value.size())))
+            << "the unit holds " << hexOf (value.begin(), (size_t)value.size()) << " at "
+            << juce::String::toHexString ((int)address) << ", the editor answers its read with ["
+            << answers.joinIntoString (", ") << "]";
+    }
+}
+} // namespace acceptance

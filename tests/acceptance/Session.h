@@ -1,0 +1,99 @@
+#pragma once
+
+// The whole editor against the simulated unit, as a user meets it: the connection controller (the
+// main window's content, at the window's reference size) on the in-process ports, the watch of the
+// device link ticking on its own timer, and a unit that serves the download, takes uploads of
+// patches and IRs, and holds patches of its own that differ from slot to slot. Message boxes,
+// file choosers, popup menus and links are recorded and answered by the test, as a user would.
+//
+// Every scenario ends with expectUnitMatchesEditor: what the unit holds against what the editor
+// shows, byte for byte.
+
+#include "Driver.h"
+
+#include "app/MainComponent.h"
+#include "device/MIDIManager.h"
+#include "model/PresetRecord.h"
+#include "platform/FileChoosers.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Opener.h"
+#include "platform/PopupMenus.h"
+#include "sim/SimDownload.h"
+#include "sim/SimIRUpload.h"
+#include "sim/SimUpload.h"
+#include "sim/SimulatedUnit.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+namespace acceptance
+{
+/** What the unit holds, as the download serves it: 99 factory and 99 user patches, the edit
+    buffer (loaded from user patch 7), the global block (firmware 3.4) and the ten IR names. */
+struct UnitContent
+{
+    static constexpr int kPatches = 2 * 99;
+    std::array<PatchRecordBytes, kPatches> records{};
+    PatchRecordBytes editBuffer{};
+    std::array<juce::uint8, kGlobalBlockBytes> global{};
+    std::array<juce::String, 10> irNames;
+
+    /** Patches from the shipped factory set, each named and levelled after its slot, so a patch
+        read into the wrong slot, or not at all, shows; a global block of settings away from
+        their defaults; IR names after their slots. */
+    static UnitContent distinct();
+};
+
+class EditorSession : public ::testing::Test
+{
+protected:
+    explicit EditorSession (sim::SimulatedUnit::Options options = sim::SimulatedUnit::defaultOptions());
+    ~EditorSession() override;
+
+    /** The main window's content is created and listens to the device link. */
+    void startEditor();
+    /** startEditor, then waits until the unit has been read and the editor screen is shown. */
+    void connectAndRead();
+    /** Whether the editor screen is shown with no read running. */
+    bool editorShown() const;
+
+    /** The user at the main window. */
+    Driver user() const { return Driver (*controller); }
+
+    /** Unplugs the unit and waits for the disconnected screen; plugs it in again. */
+    void unplugAndWaitForDisconnectedScreen();
+    void plugIn() { unit.plug(); }
+
+    /** The unit's messages so far, handled and delivered, and the editor's answers to them. */
+    void settle();
+
+    /** The end of every scenario: every patch of both banks, the IR names and the firmware version
+        as the editor holds them against what the unit holds, byte for byte; and every value the
+        editor wrote to the unit read back from the editor by the unit, byte for byte against what
+        the unit took. */
+    void expectUnitMatchesEditor();
+
+    /** The unit's record of a patch: what it served, or what an upload stored there since. */
+    PatchRecordBytes unitRecord (int bank, int index) const;
+
+    testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
+    platform::RecordingMessageBoxes boxes;
+    platform::RecordingFileChoosers choosers;
+    platform::RecordingPopupMenus menus;
+    platform::RecordingLauncher launcher;
+    platform::ScopedLauncher scopedLauncher{launcher};
+    sim::SimulatedUnit unit;
+    UnitContent content = UnitContent::distinct();
+    sim::SimDownload download{unit};
+    sim::SimUpload upload{unit};
+    sim::SimIRUpload irUpload{unit};
+    MIDIManager* manager = nullptr;
+    std::unique_ptr<MainComponent> controller;
+
+private:
+    void serve (const UnitContent& served);
+};
+} // namespace acceptance
