@@ -19,6 +19,7 @@
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
 #include "model/DataManager.h"
+#include "model/DescriptionModel.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "settings/SettingsDocuments.h"
@@ -56,7 +57,12 @@ void install (const Language& language)
 {
     const juce::File file (getApplicationUserFilesPath() + "File/" + language.languageFile);
     juce::LocalisedStrings::setCurrentMappings (new juce::LocalisedStrings (file, false));
+    // The screens show the manual's language as if the editor had started in it: the drum panel
+    // takes its pictures by the start language, the effect descriptions are read in it.
     DataManager::instance()->english = language.english ? 1 : 0;
+    DataManager::instance()->englishAtStart = language.english ? 1 : 0;
+    DescriptionModel::instance()->loadDescriptionFile (
+        juce::File (getApplicationUserFilesPath() + "File/" + juce::translate ("description.xml")));
 }
 
 /** Writes one document from its text; false when the text or the PDF could not be written. */
