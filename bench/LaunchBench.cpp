@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "device/MIDIManager.h"
+#include "sim/HeadlessDisplay.h"
+#include "sim/SimDownload.h"
 #include "sim/SimulatedUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -37,8 +39,16 @@ BENCHMARK (LaunchToFirstPaintedFrame)->Unit (benchmark::kMillisecond);
 
 void LaunchToEditorScreen (benchmark::State& state)
 {
+    sim::ensureDisplay(); // the read's progress window lays itself out on one
     sim::SimulatedUnit unit;
+    // Firmware 3.4, which this editor supports; the patches are the unit's blank ones.
+    sim::SimDownload download (unit);
+    std::array<juce::uint8, kGlobalBlockBytes> global{};
+    global[6] = 3;
+    global[7] = 4;
+    download.setGlobalBlock (global);
     MIDIManager::installInstance (unit.createBackend(), 0);
+    MIDIManager::dumpTraffic = false;
     for (auto _ : state)
     {
         LK700Application::createSingletons();
