@@ -66,10 +66,27 @@ at() { xdotool mousemove --sync $((X + $1)) $((Y + 30 + $2)) "${@:3}"; }
 sleep 0.5 # the first frame of the screen is painted after it is shown
 import -window root "$out/1-editor.png"
 
-# The tips overlay of a first start: a click closes it.
-at 500 286 click 1
+# The tips overlay of a first start: its Skip button closes it.
+at 500 514 click 1
 sleep 0.3
 import -window root "$out/2-tips-closed.png"
+
+# The third tile of the module strip (tile i of the chain at 20 + 83 i, 3 in the strip at 210, 120;
+# below its switch), then the wheel over the first knobs of its page (the page at 533, 291).
+at 457 200 click 1
+sleep 0.5
+import -window root "$out/3-tile-clicked.png"
+for x in 650 722; do at "$x" 378 click --repeat 3 --delay 50 4; done
+sleep 0.5
+import -window root "$out/4-knob-turned.png"
+
+# Save (the header bar at 200, 78; its save button at 419, 3, 62 x 31), confirmed with Return.
+at 650 96 click 1
+sleep 0.5
+import -window root "$out/5-save.png"
+xdotool key --delay 50 Return
+sleep 0.5
+import -window root "$out/6-saved.png"
 
 # The title bar's close button ends the program as the user ends it.
 xdotool mousemove --sync $((X + WIDTH - 15)) $((Y + 15)) click 1
@@ -78,4 +95,9 @@ status=0; wait "$app" || status=$?
 app=
 [[ $status -eq 0 ]] || fail "the harness ended with status $status"
 grep -q "^exit$" "$state" || fail "the harness did not shut down cleanly (no exit line)"
+# What the unit received: a parameter edit of the patch (0x1MM00002 / 0x2MM00002). A save into a
+# user slot (0x20607) is reported when one arrived; the save of a factory patch first asks for a
+# name, which this run does not type.
+grep -Eq '^received f021257f5a522d64(12|50)[12]00[1-9]0002' "$state" || fail "no parameter edit reached the unit"
+grep -Eq '^received f021257f5a522d64(12|50)00020607' "$state" && echo "smoke: the save reached the unit"
 echo "smoke: passed ($(grep -c '^received' "$state") data frames reached the unit)"

@@ -2,6 +2,8 @@
 
 #include "model/PatchNames.h"
 
+#include <cmath>
+
 IRRename::IRRename (const juce::String& name, int code, RenameAndSaveIRListener* listener)
     : givenName (name)
     , effectCode (code)
@@ -33,9 +35,10 @@ void IRRename::paint (juce::Graphics& g)
 void IRRename::resized()
 {
     const int w = getWidth(), h = getHeight();
-    const int y = h / 2 - 10;
-    nameLabel.setBounds (w / 2 - 100, y, 200, 20);
-    saveButton.setBounds (w / 2 + 120, y, 40, 20);
+    // The row is 20 high; above scale 1.1 the label grows with its font, so the name is not cut.
+    const int labelHeight = juce::jmax (20, (int)std::ceil (nameLabel.getFont().getHeight()) + 4);
+    nameLabel.setBounds (w / 2 - 100, h / 2 - labelHeight / 2, 200, labelHeight);
+    saveButton.setBounds (w / 2 + 120, h / 2 - 10, 40, 20);
 }
 
 void IRRename::labelTextChanged (juce::Label* label)

@@ -215,8 +215,6 @@ private:
     void patchVolumeChanged() override;
     void chainOrderChanged() override;
     void moduleEffectChanged (MODULETYPE module) override;
-    /** The module strip, once the screen holds the real one; null while it is a placeholder. */
-    ScrollView* strip() const;
 
     void completeBulkUpload();
     /** The single upload in flight ended with this id: deleted, then its caller told. */

@@ -14,8 +14,7 @@ void MainView::showCurrentPatch()
 void MainView::showModule (MODULETYPE module, const AlgorithmModel* entry)
 {
     auto& effects = DataManager::instance()->getEffectsArray (kModuleNames[module]);
-    if (auto* tiles = strip())
-        tiles->updateSelected (module);
+    scrollView->updateSelected (module);
     moduleView->updateData (effects, entry != nullptr ? effects.indexOf (entry) : -1);
     // An effect the catalogue lacks (damaged data) leaves the page, caption and description as
     // they are.
@@ -25,8 +24,7 @@ void MainView::showModule (MODULETYPE module, const AlgorithmModel* entry)
 
 void MainView::showEffect (const AlgorithmModel& entry)
 {
-    if (auto* tiles = strip())
-        tiles->setUpdate (&entry);
+    scrollView->setUpdate (&entry);
     showEffectPage (entry);
 }
 

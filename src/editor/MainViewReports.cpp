@@ -2,7 +2,6 @@
 // report router tells it before any view).
 #include "editor/MainView.h"
 
-#include "device/UserCommands.h"
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
@@ -44,11 +43,6 @@ void MainView::endSingleUpload (int id)
 }
 
 //==============================================================================
-ScrollView* MainView::strip() const
-{
-    return dynamic_cast<ScrollView*> (scrollView.get());
-}
-
 void MainView::patchSelected()
 {
     // The router has closed the windows: they belonged to the patch that was current.
@@ -68,8 +62,12 @@ void MainView::patchVolumeChanged()
 
 void MainView::chainOrderChanged()
 {
-    if (auto* tiles = strip())
-        tiles->collectionView->updateCellsOrder (commands::chainOrderPayload (*currentPatch()));
+    // The tiles follow by themselves; an open chain editor takes the unit's order too.
+    if (signalChainShown)
+    {
+        toolbarComp->updateCellsOrder (chain_order::of (*currentPatch()));
+        toolbarComp->toFront (false);
+    }
 }
 
 void MainView::moduleEffectChanged (MODULETYPE module)

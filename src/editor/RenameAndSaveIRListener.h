@@ -11,7 +11,7 @@ class RenameAndSaveIRListener
 public:
     virtual ~RenameAndSaveIRListener() = default;
 
-    /** `name`: 1 to 16 characters from 0x20 to 0x7F; `effectCode`: the CAB code of the user IR
+    /** `name`: 1 to 16 characters from 0x20 to 0x7D (what the unit keeps); `effectCode`: the CAB code of the user IR
         (144-153 for slots 0-9). */
     virtual void renameIR (juce::String name, int effectCode) = 0;
 };

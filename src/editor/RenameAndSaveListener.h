@@ -11,7 +11,7 @@ class RenameAndSaveListener
 public:
     virtual ~RenameAndSaveListener() = default;
 
-    /** `name`: 1 to 16 characters from 0x20 to 0x7F; `slot`: the user patch 0-98 in decimal (the
+    /** `name`: 1 to 16 characters from 0x20 to 0x7D (what the unit keeps); `slot`: the user patch 0-98 in decimal (the
         current patch's number when renaming). */
     virtual void saveItem (juce::String name, juce::String slot) = 0;
 };

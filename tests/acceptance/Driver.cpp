@@ -114,6 +114,24 @@ bool Driver::doubleClick (juce::Component& target) const
     return true;
 }
 
+bool Driver::clickRow (juce::ListBox& list, int row) const
+{
+    const auto place = list.getRowPosition (row, true);
+    auto* model = list.getModel();
+    if (model == nullptr || row < 0 || row >= model->getNumRows() ||
+        !list.getLocalBounds().contains (place.getCentre()) || hitAt (list, place.getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach row " << row << " of the list '" << list.getName() << "'";
+        return false;
+    }
+    // Headless, the list builds no row components of its own; this is what its row does on a click.
+    const auto at = place.getCentre().toFloat();
+    list.selectRowsBasedOnModifierKeys (row, {}, false);
+    model->listBoxItemClicked (row, eventFor (list, at, juce::ModifierKeys::leftButtonModifier, 1, at, false));
+    afterGesture();
+    return true;
+}
+
 bool Driver::drag (juce::Component& target, juce::Point<int> from, juce::Point<int> by) const
 {
     auto* hit = hitAt (target, from);

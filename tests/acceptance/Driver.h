@@ -55,6 +55,9 @@ public:
                   juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier) const;
     bool rightClick (juce::Component& target) const;
     bool doubleClick (juce::Component& target) const;
+    /** A click on a row of a list, as the list's row delivers it: the row is selected, then the
+        list's model hears the click. The row must be within the list's shown area. */
+    bool clickRow (juce::ListBox& list, int row) const;
     /** A press, a drag by (dx, dy) in steps, and the release. */
     bool drag (juce::Component& target, juce::Point<int> from, juce::Point<int> by) const;
     /** Turns of the wheel over the component's centre; a positive delta is away from the user. */

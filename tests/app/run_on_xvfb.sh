@@ -37,9 +37,10 @@ if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
   wm=$!
 fi
 
-# A temporary folder of its own: the harness keeps its settings under it, and a run elsewhere on the
-# machine (another scale or language) must not decide what this one shows.
-TMPDIR="$work" "$program" "$@" >"$work/program.log" 2>&1 &
+# A home and a temporary folder of its own (the harness keeps its settings under the latter): the
+# program starts as on a fresh machine, whatever ran before it or beside it.
+mkdir -p "$work/home"
+HOME="$work/home" TMPDIR="$work" "$program" "$@" >"$work/program.log" 2>&1 &
 app=$!
 sleep "$seconds"
 

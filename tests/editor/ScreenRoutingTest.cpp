@@ -102,6 +102,10 @@ TEST_F (ScreenRouting, EveryReportIsShownAndNothingIsSentBack)
              EXPECT_TRUE (screen.normalView->isVisible());
              EXPECT_EQ (screen.normalView->getAlgorithmModel()->Name, "Analog Delay");
              EXPECT_FALSE (screen.loadIRButton.isVisible());
+             const auto& tiles = screen.scrollView->collectionView->cells;
+             EXPECT_TRUE (tiles[MODULE_DLY]->selected);
+             EXPECT_FALSE (tiles[MODULE_FX1]->selected);
+             EXPECT_EQ (tiles[MODULE_DLY]->caption, "Analog Delay");
          }},
         {"an effect of CAB",
          {},
@@ -171,7 +175,19 @@ TEST_F (ScreenRouting, EveryReportIsShownAndNothingIsSentBack)
         {"a module switched",
          {},
          {0xB2, 48 + MODULE_DLY, 0},
-         [&] { EXPECT_FALSE (current().effects[MODULE_DLY]->switchOn); }},
+         [&]
+         {
+             EXPECT_FALSE (current().effects[MODULE_DLY]->switchOn);
+             EXPECT_FALSE (screen.scrollView->collectionView->cells[MODULE_DLY]->tileSwitchOn());
+         }},
+        {"the chain order while the chain editor is shown", [&] { screen.showChainEditor(); },
+         data (0x2060D, {8, 0, 1, 2, 3, 4, 5, 6, 7}), // FX1 last
+         [&]
+         {
+             EXPECT_EQ (screen.toolbarComp->itemIds(), (juce::Array<int>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
+             const auto& tiles = screen.scrollView->collectionView->cells;
+             EXPECT_GT (tiles[MODULE_FX1]->getX(), tiles[MODULE_RVB]->getX());
+         }},
         {"a save on the unit", [] { current().modified = true; }, data (0x20607, {1, 8}),
          [&]
          {

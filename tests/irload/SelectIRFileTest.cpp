@@ -166,10 +166,13 @@ TEST_F (IRLoadDialog, EveryFailureIsToldAndLeavesTheCatalogueAlone)
          },
          "Device not found!", false},
     };
-    chunked::timeoutMs = 300;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        // Only the silent unit waits for the reply time-out; elsewhere it never fires, however slowly a
+        // loaded machine answers (time-outs and refusals count on one counter).
+        const bool silence = juce::String (c.notice) == "Update timeout!";
+        chunked::timeoutMs = silence ? 300 : 60000;
         boxes.notices.clear();
         unit.clearLog();
         unit.setSilent (false);

@@ -11,7 +11,8 @@
 //                                 PATH once the editor screen is up, and at a clean exit appends
 //                                 every data frame the unit received ("received <hex>") and "exit"
 //
-// The harness keeps its settings in its own folder (<temp>/orvane-harness/home), never in the user's.
+// The harness keeps its settings in its own folder (<temp>/orvane-harness/home, or the absolute path
+// in ORVANE_HARNESS_HOME), never in the user's.
 
 #include "app/Application.h"
 #include "app/MainComponent.h"
@@ -61,8 +62,11 @@ public:
 
     void initialise (const juce::String& commandLine) override
     {
+        const auto* homeOverride = std::getenv ("ORVANE_HARNESS_HOME");
         const auto home =
-            juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-harness/home");
+            homeOverride != nullptr && *homeOverride != 0
+                ? juce::File (juce::String::fromUTF8 (homeOverride))
+                : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-harness/home");
         home.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
@@ -75,13 +79,18 @@ public:
             writeSetting (TAG_SETTINGS_DATA, seededZR30Table());
         }
         unit = std::make_unique<sim::SimulatedUnit> (options);
-        // Firmware 3.4, which this editor supports; the unit holds the shipped patches and plays
-        // the first factory patch.
+        // Firmware 3.4, which this editor supports; the unit holds the shipped patches at 120 BPM
+        // and plays the first factory patch.
         download = std::make_unique<sim::SimDownload> (*unit);
-        download->fillFrom (PresetManager(), 0, 0);
+        PresetManager shipped;
+        for (auto* bank : {&shipped.factoryPresets, &shipped.userPresets})
+            for (auto* patch : *bank)
+                patch->tempo = 120;
+        download->fillFrom (shipped, 0, 0);
         std::array<juce::uint8, kGlobalBlockBytes> global{};
         global[6] = 3;
         global[7] = 4;
+        global[14] = 120; // the global tempo
         download->setGlobalBlock (global);
         MIDIManager::installInstance (unit->createBackend());
 
