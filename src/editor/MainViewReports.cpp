@@ -29,7 +29,9 @@ void MainView::completeBulkUpload()
     if (updateAllPreset != nullptr)
         updateAllPreset->cancelRun();
     const auto& global = PresetManager::instance()->globalParam;
-    editRouter->select (global.currentBank != 0 ? PRESETS_USER : PRESETS_FACTORY, global.currentPatch);
+    const auto bank = global.currentBank != 0 ? PRESETS_USER : PRESETS_FACTORY;
+    if (editRouter->select (bank, global.currentPatch))
+        showListSelection (bank, global.currentPatch);
     refreshPatchList();
 }
 

@@ -111,6 +111,9 @@ TEST_F (ScreenLongOperations, ABulkUploadsSuccessPlaysTheUnitsCurrentPatchFromTh
     const auto sentBytes = sentBy ([&] { view.handleCommandMessage (CommandIds::presetUploaded); });
     EXPECT_EQ (sentBytes, (std::vector<editor_test::Bytes>{editor_test::control (0, 1), {0xC2, 12}}));
     EXPECT_EQ (current().name, "Uploaded");
+    EXPECT_EQ (view.presetView->selectedPatch().presetsType, PRESETS_USER);
+    EXPECT_EQ (view.presetView->selectedPatch().ID, 12);
+    EXPECT_EQ (view.presetControllerView->nameLabel.getText(), "Uploaded");
     EXPECT_EQ (view.busyMode, M::idle);
     EXPECT_TRUE (boxes.notices.empty()); // the upload shows its own
 }
