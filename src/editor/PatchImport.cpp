@@ -266,7 +266,14 @@ void PatchImport::singleUploadEnded (bool acknowledged)
     *library.userPresets[before->slot] = *before->userPatches.front();
     const auto& editBuffer = *before->editBuffer;
     if (library.setCurrentPreset (editBuffer.presetsType, editBuffer.ID + 1))
-        *library.currentPreset = editBuffer;
+    {
+        // The edits not yet saved come back too. The copy brings a new CTRL/EXP block: whoever
+        // joined the new edit buffer's block stays on it.
+        auto& buffer = *library.currentPreset;
+        const auto ctrlListeners = buffer.ctrlAndExp->listeners;
+        buffer = editBuffer;
+        buffer.ctrlAndExp->listeners = ctrlListeners;
+    }
     library.globalParam.currentBank = before->currentBank;
     library.globalParam.currentPatch = before->currentPatch;
     shell.showLibrary();

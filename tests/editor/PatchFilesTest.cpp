@@ -274,22 +274,52 @@ TEST_F (PatchFiles, AHostileFileChangesNothingAndSaysWhy)
     }
 }
 
-TEST_F (PatchFiles, QuestionsAnsweredNoChangeNothing)
+TEST_F (PatchFiles, AQuestionAnsweredNoOrAFileTooOldChangesNothing)
 {
     library().setCurrentPreset (PRESETS_USER, 5);
-    auto qj = canonical (fileOf ({changedRecord (4, "QJ", 0)}), 4);
-    std::memcpy (qj.data() + 8, "JQRZ", 4); // "ZRQJ" little-endian
-    qj = withTrailer (qj);
+    const auto single = canonical (fileOf ({changedRecord (4, "Asked", 0)}), 4);
+    std::vector<Upload_Preset> all;
+    for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)
+        all.push_back (changedRecord (slot, "Asked", 0));
+    const auto whole = canonical (fileOf (all), 0);
+    auto edited = [] (std::vector<uint8_t> bytes, size_t at, std::initializer_list<uint8_t> values)
+    {
+        std::copy (values.begin(), values.end(), bytes.begin() + (long)at);
+        return withTrailer (bytes);
+    };
 
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* question; // a part of the question asked; null: none
+        const char* notice;   // null: none
+    } cases[] = {
+        {"the other edition", edited (single, 8, {'J', 'Q', 'R', 'Z'}), "Orvane(QJ)", nullptr},
+        {"another version", edited (single, 12, {0x22, 0x01}), "Different versions", nullptr},
+        {"an all-patches file of version 272", edited (whole, 12, {0x10, 0x01}), nullptr,
+         "warning: The preset file version is too low. "},
+    };
     const auto before = LibraryState::now();
-    boxes.modalAnswers = {0};
-    const auto file = folder.getChildFile ("qj.prst");
-    write (file, qj);
-    EXPECT_FALSE (view.patchImport().importFile (file));
-    ASSERT_EQ (boxes.asked.size(), 1u);
-    EXPECT_TRUE (boxes.asked[0].box.message.contains ("Orvane(QJ)"));
-    EXPECT_TRUE (LibraryState::now() == before);
-    EXPECT_TRUE (sent().empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        boxes.asked.clear();
+        boxes.notices.clear();
+        boxes.modalAnswers = {0};
+        unit.clearLog();
+        const auto file = folder.getChildFile ("asked.prst");
+        write (file, c.bytes);
+
+        EXPECT_FALSE (view.patchImport().importFile (file));
+        settle();
+        ASSERT_EQ (boxes.asked.size(), c.question != nullptr ? 1u : 0u);
+        if (c.question != nullptr)
+            EXPECT_TRUE (boxes.asked[0].box.message.contains (c.question));
+        EXPECT_EQ (boxes.noticeLines(), c.notice != nullptr ? juce::StringArray (c.notice) : juce::StringArray());
+        EXPECT_TRUE (LibraryState::now() == before);
+        EXPECT_TRUE (sent().empty());
+    }
 }
 
 // Fault pinned: a single import the unit refused or never acknowledged left the editor showing and
@@ -327,6 +357,9 @@ TEST_F (PatchFiles, ASingleImportTheUnitDidNotTakeIsTakenBack)
         EXPECT_EQ (library().currentPreset->ID, 11);
         EXPECT_EQ (boxes.noticeLines(), juce::StringArray (c.notice));
         EXPECT_FALSE (onUnit (11).has_value());
+        PresetListener& router = view.edits();
+        EXPECT_TRUE (current().listeners.contains (&router));
+        EXPECT_TRUE (current().ctrlAndExp->listeners.contains (&router)) << "CTRL/EXP edits are still heard";
     }
 }
 

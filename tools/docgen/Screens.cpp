@@ -21,11 +21,15 @@ struct NoScreen : ReportRouter::Shell
     void closeAllWindows() override {}
 };
 
-Picture pictureOf (juce::Component& component)
+/** The component's picture, its top `height` pixels only when given. */
+Picture pictureOf (juce::Component& component, int height = 0)
 {
     // Deferred layout and repaints settle before the picture is taken.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-    const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, kPictureScale)
+    const auto image = component
+                           .createComponentSnapshot (height > 0 ? component.getLocalBounds().withHeight (height)
+                                                                : component.getLocalBounds(),
+                                                     true, kPictureScale)
                            .convertedToFormat (juce::Image::ARGB);
     Picture picture;
     picture.width = image.getWidth();
@@ -43,8 +47,9 @@ Picture pictureOf (juce::Component& component)
     return picture;
 }
 
-/** The settings window's content as the editor shows it (660 x 440 less the title bar of 30). */
-Picture settingsPicture (SettingsPage page)
+/** The settings window's content as the editor shows it (660 x 440 less the title bar of 30);
+    `height` keeps only its top (the MIDI page's controls all sit near the top). */
+Picture settingsPicture (SettingsPage page, int height = 0)
 {
     NoScreen shell;
     ReportRouter reports (shell, *PresetManager::instance(), MIDIManager::instance()->listeners);
@@ -54,7 +59,7 @@ Picture settingsPicture (SettingsPage page)
         button->setToggleState (true, juce::dontSendNotification);
     for (int i = 0; i < kNumSettingsPages; ++i)
         view.page ((SettingsPage)i)->setVisible (i == (int)page);
-    return pictureOf (view);
+    return pictureOf (view, height);
 }
 } // namespace
 
@@ -97,7 +102,7 @@ Picture drawScreen (Screen screen, int modelIndex)
         case Screen::settings:
             return settingsPicture (SettingsPage::generalSettings);
         case Screen::midiSettings:
-            return settingsPicture (SettingsPage::midi);
+            return settingsPicture (SettingsPage::midi, 220);
         case Screen::updateFirmware:
             return settingsPicture (SettingsPage::updateFirmware);
     }
