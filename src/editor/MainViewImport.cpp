@@ -42,7 +42,13 @@ private:
         view.busyMode = BusyMode::bulkUpload;
         auto& upload = *view.updateAllPreset;
         // However the run ends (also cancelled when the unit goes away), the import hears how far it got.
-        upload.onRunEnded = [this] { imports.bulkUploadEnded (bulkUploadStored()); };
+        upload.onRunEnded = [this]
+        {
+            // A run that stopped short posts no upload result of its own: the screen is busy no more.
+            if (bulkUploadStored() < PresetManager::patchesPerBank)
+                view.busyMode = BusyMode::idle;
+            imports.bulkUploadEnded (bulkUploadStored());
+        };
         upload.startRun();
     }
 

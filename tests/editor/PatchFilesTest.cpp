@@ -412,6 +412,7 @@ TEST_F (PatchFiles, ABulkUploadEndedPartWayTakesBackWhatTheUnitDidNotAcknowledge
         ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }, 30000));
 
         const int taken = view.updateAllPreset->stored;
+        EXPECT_EQ (view.busyMode, BusyMode::idle);
         ASSERT_GE (taken, 5);
         ASSERT_LT (taken, PresetManager::patchesPerBank);
         const auto after = LibraryState::now();
