@@ -80,11 +80,17 @@ for x in 650 722; do at "$x" 378 click --repeat 3 --delay 50 4; done
 sleep 0.5
 import -window root "$out/4-knob-turned.png"
 
-# Save (the header bar at 200, 78; its save button at 419, 3, 62 x 31), confirmed with Return.
+# Save (the header bar at 200, 78; its save button at 419, 3, 62 x 31): a factory patch asks for a
+# name and a user slot in the name dialog, whose own Save button (at 478, 113 in its window) stores it.
 at 650 96 click 1
+dialog_shown() { xdotool search --onlyvisible --name '^Save$' >/dev/null; }
+wait_for "the name dialog" dialog_shown
+dialog=$(xdotool search --onlyvisible --name '^Save$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
 sleep 0.5
 import -window root "$out/5-save.png"
-xdotool key --delay 50 Return
+xdotool mousemove --sync $((DIALOG_X + 478)) $((DIALOG_Y + 113)) click 1
+wait_for "the name dialog's end" bash -c "! xdotool search --onlyvisible --name '^Save\$' >/dev/null"
 sleep 0.5
 import -window root "$out/6-saved.png"
 
@@ -95,9 +101,8 @@ status=0; wait "$app" || status=$?
 app=
 [[ $status -eq 0 ]] || fail "the harness ended with status $status"
 grep -q "^exit$" "$state" || fail "the harness did not shut down cleanly (no exit line)"
-# What the unit received: a parameter edit of the patch (0x1MM00002 / 0x2MM00002). A save into a
-# user slot (0x20607) is reported when one arrived; the save of a factory patch first asks for a
-# name, which this run does not type.
+# What the unit received: a parameter edit of the patch (0x1MM00002 / 0x2MM00002) and the save into
+# the user slot the name dialog offered (0x20607).
 grep -Eq '^received f021257f5a522d64(12|50)[12]00[1-9]0002' "$state" || fail "no parameter edit reached the unit"
-grep -Eq '^received f021257f5a522d64(12|50)00020607' "$state" && echo "smoke: the save reached the unit"
+grep -Eq '^received f021257f5a522d64(12|50)00020607' "$state" || fail "the save did not reach the unit"
 echo "smoke: passed ($(grep -c '^received' "$state") data frames reached the unit)"
