@@ -88,7 +88,7 @@ EOF
   dialog() { # what x y name
     at "$2" "$3" click 1
     local d="" DX DY DW DH
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
       d=$(others | head -n 1)
       [[ -n $d ]] && break
       sleep 0.1
@@ -98,7 +98,7 @@ EOF
     import -window root "$out/$4.png"
     eval "$(xdotool getwindowgeometry --shell "$d" | sed 's/^/D/')"
     xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
       [[ -z $(others) ]] && return 0
       sleep 0.1
     done
