@@ -337,10 +337,11 @@ TEST_F (PatchFiles, ASingleImportTheUnitDidNotTakeIsTakenBack)
         {"tail refused (395)", P::tail, false, "information: Update error!"},
         {"head never answered (242)", P::head, true, "information: Update timeout!"},
     };
-    chunked::timeoutMs = 100;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        // Short only where the wait must run out: a slow build must not turn a refusal into a timeout.
+        chunked::timeoutMs = c.ignore ? 100 : 5000;
         library().setCurrentPreset (PRESETS_FACTORY, 12); // factory patch 12 shown: user slot 11
         const auto before = LibraryState::now();
         simUpload.clearFaults();
@@ -391,10 +392,10 @@ TEST_F (PatchFiles, ABulkUploadEndedPartWayTakesBackWhatTheUnitDidNotAcknowledge
         {"the unit falls silent", false},
         {"the run is cancelled", true},
     };
-    chunked::timeoutMs = 100;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
+        chunked::timeoutMs = 5000;
         unit.setSilent (false);
         const auto before = LibraryState::now();
         std::vector<Upload_Preset> all;
@@ -408,7 +409,10 @@ TEST_F (PatchFiles, ABulkUploadEndedPartWayTakesBackWhatTheUnitDidNotAcknowledge
         if (c.cancel)
             view.updateAllPreset->cancelRun();
         else
+        {
+            chunked::timeoutMs = 100; // the wait under way keeps its own deadline
             unit.setSilent (true);
+        }
         ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }, 30000));
 
         const int taken = view.updateAllPreset->stored;
