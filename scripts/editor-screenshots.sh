@@ -5,7 +5,7 @@
 # - a ZR300 that answers a little late: the patch list's reading, the tips overlay of a new editor
 #   version, each module tile clicked in turn, the Load IR, settings (every page) and CTRL/EXP (every
 #   page) windows, the menus of the patch list and of the drum panel, the name dialogs of Save and
-#   Rename, the export's file chooser;
+#   Rename, the export's menu, note and file chooser;
 # - no unit plugged in: the disconnected screen and its notes window;
 # - a unit in its update software: the connected screen, the two confirmations, the file chooser,
 #   the update's progress and its closing notice.
@@ -46,7 +46,8 @@ lang="" scale="" window="" X=0 Y=0 WIDTH=0 HEIGHT=0 SCREEN=0 baseline=""
 # The framework reads X events into its own queue whenever it waits for the X server (a window
 # destroyed, a frame painted), and takes them from there only when the next event arrives; a click
 # that lands at such a moment waits for the pointer's next move, as a user's never waits for long.
-# So every wait moves the pointer by a pixel and back now and then.
+# So every wait moves the pointer by a pixel and back now and then, and so does every shot (a
+# repaint that waits so would show what is gone).
 nudge() { xdotool mousemove_relative --sync 1 0 mousemove_relative --sync -- -1 0 2>/dev/null || true; }
 # Waits up to a minute (a sanitizer build on a loaded machine is slow, not wrong) for a command to
 # succeed.
@@ -78,8 +79,9 @@ others() { xdotool search --onlyvisible --name "" 2>/dev/null | grep -vxF "$base
 new_window() { local d; d=$(others | head -n 1); [[ -n $d ]] && echo "$d"; }
 no_window() { [[ -z $(others) ]]; }
 gone() { ! xdotool search --name "" 2>/dev/null | grep -qx "$1"; }
-shot() { sleep 0.3; import -window root "$out/$lang-$scale-$1.png"; }
+shot() { nudge; sleep 0.3; import -window root "$out/$lang-$scale-$1.png"; }
 shot_of_editor() {
+  nudge
   sleep 0.3
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$lang-$scale-$1.png"
@@ -103,6 +105,12 @@ close_window() { # window [key [then]]: "then" a window follows, so the others a
   fi
   wait_for "end of window $d" gone "$d"
   [[ -n ${3:-} ]] || wait_for "end of every other window" no_window
+}
+# Clicks item i of a menu window of n items of one height.
+in_menu_item() { # window i n
+  local MX MY MWIDTH MHEIGHT MSCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/M/')"
+  xdotool mousemove --sync $((MX + MWIDTH / 2)) $((MY + MHEIGHT * (2 * $2 + 1) / (2 * $3))) click 1
 }
 # Opens a window by a click on the screen, shoots it and closes it.
 dialog() { # what x y name
@@ -209,8 +217,14 @@ editor_run() {
 
   # The name dialog of Save (a factory patch is saved into a user slot), closed unsaved.
   dialog "Save" 650 98 dialog-save
-  # The export's file chooser (no title bar: Escape cancels it).
+  # The export: its menu (this patch or every user patch), its note, its file chooser (no title
+  # bar: Escape cancels it).
   at 805 98 click 1
+  shoot_new_window "export menu" menu-export
+  in_menu_item "$opened" 0 2
+  wait_for "end of the export menu" gone "$opened"
+  shoot_new_window "export note" question-export
+  close_window "$opened" Return then
   shoot_new_window "export chooser" chooser-export
   close_window "$opened" Escape
   # A user patch can be renamed.
