@@ -14,6 +14,7 @@ namespace
 {
 constexpr juce::uint32 kSaveAddress = 0x20607;
 constexpr juce::uint32 kNameAddress = 0x10000000;
+constexpr juce::uint32 kChainOrderAddress = 0x2060D;
 constexpr juce::uint32 kIRRenameAddress = 0x20620;
 constexpr juce::uint32 kIRDeleteAddress = 0x20621;
 constexpr int kNameBytes = 16;
@@ -115,6 +116,11 @@ struct SimPatchMemory::State
             if (editBank == bank && editIndex == byte (1))
                 editBuffer.name = name (2);
         }
+        else if (address == kChainOrderAddress)
+        {
+            for (int k = 0; k < kRecordModules; ++k)
+                editBuffer.chainOrder[size_t (k)] = uint16_t (byte (k));
+        }
         else if (address == kIRRenameAddress && juce::isPositiveAndBelow (byte (0), userIR::kSlots))
         {
             juce::String text;
@@ -177,6 +183,23 @@ void SimPatchMemory::setIRName (int slot, const juce::String& name)
     std::lock_guard<std::mutex> guard (state->lock);
     if (juce::isPositiveAndBelow (slot, userIR::kSlots))
         state->irNames[size_t (slot)] = name;
+}
+
+void SimPatchMemory::setRecord (int bank, int index, const std::vector<juce::uint8>& record)
+{
+    state->stored (bank, index, record);
+}
+
+void SimPatchMemory::setEditBuffer (const std::vector<juce::uint8>& record)
+{
+    std::lock_guard<std::mutex> guard (state->lock);
+    state->editBuffer = State::decoded (record);
+    const int bank = state->editBuffer.bank != 0 ? 1 : 0;
+    if (State::validPatch (bank, state->editBuffer.index))
+    {
+        state->editBank = state->selectedBank = bank;
+        state->editIndex = state->editBuffer.index;
+    }
 }
 
 std::vector<juce::uint8> SimPatchMemory::record (int bank, int index) const
