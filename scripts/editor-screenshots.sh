@@ -94,15 +94,32 @@ EOF
       sleep 0.1
     done
     [[ -n $d ]] || fail "no window \"$1\" ($lang, $scale)"
-    sleep 0.6
+    settled "$d"
     import -window root "$out/$4.png"
-    eval "$(xdotool getwindowgeometry --shell "$d" | sed 's/^/D/')"
-    xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
-    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
+    # A busy program can take the window's first paint for its placement: when the click finds
+    # nothing to close, the user looks again and clicks where the close button is now.
+    for _ in $(seq 6); do
       [[ -z $(others) ]] && return 0
-      sleep 0.1
+      settled "$d"
+      xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
+      for _ in $(seq 100); do
+        [[ -z $(others) ]] && return 0
+        sleep 0.1
+      done
     done
     fail "the window \"$1\" did not close ($lang, $scale)"
+  }
+  # Waits until a window has kept its place and size for half a second; its geometry in DX DY
+  # DWIDTH DHEIGHT.
+  settled() { # window
+    local before="" now=""
+    for _ in $(seq 120); do
+      now=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null || true)
+      [[ -z $now || $now == "$before" ]] && break
+      before=$now
+      sleep 0.5
+    done
+    eval "$(sed 's/^/D/' <<<"$now")"
   }
 
   local previous=""
