@@ -32,16 +32,9 @@ fail() {
   exit 1
 }
 
-# A display number far from :0, which headless programs fall back to; large enough for scale 1.6.
-for n in $(shuf -i 200-899 -n 40); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1800x1100x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then export DISPLAY=":$n"; break; fi
-  wait "$xvfb" 2>/dev/null || true; xvfb=
-done
-[[ -n ${DISPLAY:-} ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+# Large enough for scale 1.6.
+source "$root/scripts/xvfb-display.sh"
+start_xvfb 1800x1100 "$work/xvfb.log" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 
 modules=(FX1 FX2 AMP NR CAB EQ FX3 DLY RVB) # the shipped first factory patch's chain order
 # A home of its own, so harnesses run by others meanwhile never share its settings.
