@@ -15,6 +15,7 @@ namespace
 constexpr juce::uint32 kSaveAddress = 0x20607;
 constexpr juce::uint32 kNameAddress = 0x10000000;
 constexpr juce::uint32 kChainOrderAddress = 0x2060D;
+constexpr juce::uint32 kSyncStateAddress = 0x501;
 constexpr juce::uint32 kIRRenameAddress = 0x20620;
 constexpr juce::uint32 kIRDeleteAddress = 0x20621;
 constexpr int kNameBytes = 16;
@@ -58,13 +59,13 @@ struct SimPatchMemory::State
             banks[size_t (bank)][size_t (index)] = decoded (bytes);
     }
 
-    bool handle (const juce::MidiMessage& message)
+    bool handle (SimulatedUnit& unit, const juce::MidiMessage& message)
     {
         std::lock_guard<std::mutex> guard (lock);
         if (message.isController())
             controlChange (message.getControllerNumber(), message.getControllerValue());
-        else if (message.isProgramChange())
-            select (message.getProgramChangeNumber());
+        else if (message.isProgramChange() && select (message.getProgramChangeNumber()))
+            reportSelection (unit);
         else if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
             frame (MIDIHelper::addressOf (message), message);
         return false;
@@ -80,13 +81,24 @@ struct SimPatchMemory::State
             editBuffer.modules[size_t (controller - kFirstSwitchController)].switchOn = value >= 64 ? 1 : 0;
     }
 
-    void select (int program)
+    bool select (int program)
     {
         if (!validPatch (selectedBank, program))
-            return;
+            return false;
         editBuffer = banks[size_t (selectedBank)][size_t (program)];
         editBank = selectedBank;
         editIndex = program;
+        return true;
+    }
+
+    /** The sync state (0x501) names the patch the unit plays now. */
+    void reportSelection (SimulatedUnit& unit) const
+    {
+        auto state = unit.value (kSyncStateAddress).value_or (juce::Array<juce::uint8>{1, 0, 1});
+        state.resize (3);
+        state.set (1, juce::uint8 (editBank));
+        state.set (2, juce::uint8 (editIndex + 1));
+        unit.setValue (kSyncStateAddress, state);
     }
 
     void frame (juce::uint32 address, const juce::MidiMessage& message)
@@ -151,7 +163,7 @@ struct SimPatchMemory::State
 SimPatchMemory::SimPatchMemory (SimulatedUnit& unit, SimUpload& upload)
     : state (std::make_shared<State>())
 {
-    unit.addHandler ([shared = state] (SimulatedUnit&, const juce::MidiMessage& m) { return shared->handle (m); });
+    unit.addHandler ([shared = state] (SimulatedUnit& u, const juce::MidiMessage& m) { return shared->handle (u, m); });
     upload.onStored ([shared = state] (int bank, int index, const std::vector<juce::uint8>& record)
                      { shared->stored (bank, index, record); });
 }

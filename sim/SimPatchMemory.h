@@ -5,7 +5,8 @@
 // user IR names. It follows what the editor sends, and leaves every message to the other handlers
 // and the store as well:
 //
-//   CC 0 b, then a program change p        the edit buffer := a copy of patch p of bank b (1 user)
+//   CC 0 b, then a program change p        the edit buffer := a copy of patch p of bank b (1 user);
+//                                           the sync state (0x501) names b and p + 1
 //   0x20607 [1, s]                          user patch s := the edit buffer, numbered s, not deleted
 //   0x10000000 [b, s, 16 name bytes ...]    patch s of bank b takes the name (20 record bytes, zero
 //                                           filled), and so does the edit buffer loaded from it

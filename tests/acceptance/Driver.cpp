@@ -77,15 +77,6 @@ bool Driver::clickAt (juce::Component& target, juce::Point<int> local, juce::Mod
         afterGesture();
         return true;
     }
-    // A label edited on a single click opens its editor on the release once it has found the
-    // pointer over it on the screen, where a headless window is not.
-    if (auto* label = dynamic_cast<juce::Label*> (hit);
-        label != nullptr && label->isEditableOnSingleClick() && buttons.isLeftButtonDown())
-    {
-        label->showEditor();
-        afterGesture();
-        return true;
-    }
     const auto at = hit->getLocalPoint (&target, local).toFloat();
     hit->mouseDown (eventFor (*hit, at, buttons, 1, at, false));
     hit->mouseUp (eventFor (*hit, at, juce::ModifierKeys(), 1, at, false));

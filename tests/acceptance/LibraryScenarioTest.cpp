@@ -24,6 +24,14 @@ namespace
 {
 constexpr int kCurrentUserSlot = 7; // the unit plays user patch 8 when the editor connects
 
+/** A case of a table prints, and names its test, by its name. */
+template <typename Case> auto operator<< (std::ostream& os, const Case& c) -> decltype (c.name, os)
+{
+    return os << c.name;
+}
+
+const auto caseName = [] (const auto& p) { return std::string (p.param.name); };
+
 /** The numbers of an array, for comparisons a failure prints readably. */
 template <typename Number> std::string textOf (const juce::Array<Number>& numbers)
 {
@@ -54,11 +62,10 @@ protected:
     void pick (size_t before, const juce::String& text)
     {
         ASSERT_TRUE (waitFor ([&] { return menus.shown.size() > before; }, "the menu"));
-        const auto& items = menus.shown[before].items;
-        for (const auto& item : items)
-            if (item.fromFirstOccurrenceOf (" ", false, false) == text)
-                return menus.choose (before, item.upToFirstOccurrenceOf (" ", false, false).getIntValue());
-        FAIL() << "no item '" << text << "' in the menu [" << items.joinIntoString (", ") << "]";
+        const int id = acceptance::itemIdOf (menus.shown[before].menu, text);
+        ASSERT_NE (id, 0) << "no item '" << text << "' in the menu [" << menus.shown[before].items.joinIntoString (", ")
+                          << "]";
+        menus.choose (before, id);
     }
 
     /** The tab of a bank clicked, when it is not shown. */
@@ -99,6 +106,14 @@ protected:
         FAIL() << "the wheel does not bring row " << row << " into the list";
     }
 
+    /** The patch picked in the list, and a knob of its page turned when `edited`. */
+    void startOn (PresetsType bank, int id, bool edited)
+    {
+        selectPatch (bank, id);
+        if (edited)
+            turnAKnob();
+    }
+
     /** A right click on a row of the list shown, and an item of its menu. */
     void rowMenu (int row, const juce::String& item)
     {
@@ -132,16 +147,12 @@ protected:
         return window != nullptr ? &window->content : nullptr;
     }
 
-    /** A name typed into the open name dialog: a click opens the name field's editor. */
+    /** A name typed into the open name dialog's name field. */
     void typeName (const juce::String& name)
     {
         auto* dialog = nameDialog();
         ASSERT_NE (dialog, nullptr) << "no name dialog is open";
-        acceptance::Driver inDialog (*dialog);
-        ASSERT_TRUE (inDialog.click (dialog->nameLabel));
-        auto* field = dialog->nameLabel.getCurrentTextEditor();
-        ASSERT_NE (field, nullptr) << "the click opened no editor on the name";
-        ASSERT_TRUE (inDialog.type (*field, name));
+        ASSERT_TRUE (acceptance::Driver (*dialog).edit (dialog->nameLabel, name));
         EXPECT_EQ (dialog->nameLabel.getText(), name);
     }
 
@@ -198,11 +209,6 @@ struct ChainCase
     int to;       // the position the strip shows it at when it is let go
     bool ok;      // OK, or Cancel
 };
-
-void PrintTo (const ChainCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ChainReorder : public LibraryScenario, public ::testing::WithParamInterface<ChainCase>
 {
@@ -263,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P (Drags, ChainReorder,
                                              ChainCase{"FirstModuleToTheMiddle", 0, 3.25, 4, true},
                                              ChainCase{"LastModuleOnePlaceLeft", 8, -0.75, 7, true},
                                              ChainCase{"AmpToTheFrontThenCancel", 2, -1.75, 0, false}),
-                          [] (const auto& p) { return std::string (p.param.name); });
+                          caseName);
 
 //==============================================================================
 namespace
@@ -287,11 +293,6 @@ struct NameCase
     int savedSlot; // the user slot that holds the patch afterwards
 };
 
-void PrintTo (const NameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class NameDialogScenario : public LibraryScenario, public ::testing::WithParamInterface<NameCase>
 {
 };
@@ -301,9 +302,7 @@ TEST_P (NameDialogScenario, TheTypedNameIsStoredOnTheUnit)
 {
     connect();
     const auto& c = GetParam();
-    selectPatch (c.bank, c.id);
-    if (c.editFirst)
-        turnAKnob();
+    startOn (c.bank, c.id, c.editFirst);
     const auto shown = wireOf (current(), 1, c.savedSlot);
 
     switch (c.gesture)
@@ -363,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P (Names, NameDialogScenario,
                                                       NameGesture::headerRename, -1, "Renamed", kCurrentUserSlot},
                                              NameCase{"RenameFromTheListMenu", PRESETS_USER, 12, true,
                                                       NameGesture::listMenuRename, -1, "Via Menu", 12}),
-                          [] (const auto& p) { return std::string (p.param.name); });
+                          caseName);
 
 TEST_F (LibraryScenario, AFactoryPatchOffersNoRename)
 {
@@ -379,3 +378,271 @@ TEST_F (LibraryScenario, AFactoryPatchOffersNoRename)
     EXPECT_EQ (nameDialog(), nullptr);
     expectUnitMatchesEditor();
 }
+
+//==============================================================================
+namespace
+{
+struct PasteCase
+{
+    const char* name;
+    PresetsType bank; // the patch copied: the one shown when the user chooses Copy
+    int id;
+    bool editFirst; // a knob turned before Copy: the copy carries the edit
+    int into;       // the user row Paste is chosen on
+};
+
+class CopyPaste : public LibraryScenario, public ::testing::WithParamInterface<PasteCase>
+{
+};
+} // namespace
+
+TEST_P (CopyPaste, ThePastedPatchIsUploadedIntoTheSlot)
+{
+    connect();
+    const auto& c = GetParam();
+    startOn (c.bank, c.id, c.editFirst);
+    const auto copied = wireOf (current(), 1, c.into);
+    rowMenu (c.id, "Copy");
+
+    showTab (PRESETS_USER);
+    const auto before = unitRecord (1, c.into);
+    rowMenu (c.into, "Paste");
+    ASSERT_TRUE (waitFor ([this] { return screen().uploadOnePreset == nullptr && !boxes.notices.empty(); },
+                          "the paste's upload to end"));
+    settle();
+    EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Load success!");
+    EXPECT_NE (before, copied) << "the slot held the copy already";
+    EXPECT_EQ (unitRecord (1, c.into), copied) << "the unit does not hold the copy";
+    EXPECT_EQ (wireOf (*library().userPresets[c.into], 1, c.into), copied);
+    EXPECT_EQ (current().presetsType, PRESETS_USER);
+    EXPECT_EQ (current().ID, c.into);
+    EXPECT_EQ (patchList().selectedRowIndex(), c.into);
+    EXPECT_EQ (patchList().rowTexts (c.into).name, library().userPresets[c.into]->name);
+    expectUnitMatchesEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P (Pastes, CopyPaste,
+                          ::testing::Values (PasteCase{"FactoryPatchIntoAUserSlot", PRESETS_FACTORY, 2, false, 20},
+                                             PasteCase{"UserPatchIntoAnotherUserSlot", PRESETS_USER, kCurrentUserSlot,
+                                                       false, 3},
+                                             PasteCase{"EditedPatchKeepsItsEdit", PRESETS_USER, 12, true, 40}),
+                          caseName);
+
+//==============================================================================
+namespace
+{
+/** Patch files: made from the unit's own user patches, renamed and levelled anew. */
+class PatchFileScenario : public LibraryScenario
+{
+protected:
+    PatchFileScenario() { folder.createDirectory(); }
+    ~PatchFileScenario() override { folder.deleteRecursively(); }
+
+    /** The records of a file: user patch 8 (the one shown) for one patch, every user patch for 99. */
+    std::vector<Upload_Preset> fileRecords (int patches) const
+    {
+        std::vector<Upload_Preset> records;
+        for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)
+        {
+            if (patches == 1 && slot != kCurrentUserSlot)
+                continue;
+            const auto& held = content.records[size_t (99 + slot)];
+            auto record = decodePatchRecord (held.data(), held.size(), REQUEST_STORED_PRESET);
+            encodeRecordName ("Imported " + juce::String (slot + 1), record.name.data(), record.name.size());
+            record.volume = uint8_t ((slot * 13 + 5) % 100);
+            records.push_back (record);
+        }
+        return records;
+    }
+
+    juce::File write (const juce::String& name, const std::vector<uint8_t>& bytes) const
+    {
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    }
+
+    static std::vector<uint8_t> bytesOf (const juce::File& file)
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        const auto* data = static_cast<const uint8_t*> (block.getData());
+        return {data, data + block.getSize()};
+    }
+
+    /** The import started by the header's button or the user tab's row menu, the prompt answered
+        OK and the file chosen. */
+    void importThrough (bool listMenu, const juce::File& file)
+    {
+        const auto requests = choosers.requests.size();
+        if (listMenu)
+        {
+            showTab (PRESETS_USER);
+            rowMenu (current().ID, "Import");
+        }
+        else
+        {
+            ASSERT_TRUE (user().click (header().importButton));
+        }
+        ASSERT_TRUE (waitFor ([&] { return choosers.requests.size() > requests; }, "the file chooser"));
+        ASSERT_FALSE (choosers.requests.back().saving);
+        choosers.choose (choosers.requests.size() - 1, file);
+    }
+
+    /** The export started by the header's button or the row menu, the item picked, the
+        confirmation answered OK and the destination chosen. */
+    void exportThrough (bool listMenu, const char* item, const juce::File& file)
+    {
+        const auto requests = choosers.requests.size();
+        const auto before = menus.shown.size();
+        if (listMenu)
+            rowMenu (current().ID, "Export");
+        else
+            ASSERT_TRUE (user().click (header().exportButton));
+        pick (before + (listMenu ? 1 : 0), item);
+        ASSERT_TRUE (waitFor ([&] { return choosers.requests.size() > requests; }, "the save chooser"));
+        ASSERT_TRUE (choosers.requests.back().saving);
+        choosers.choose (choosers.requests.size() - 1, file);
+    }
+
+    /** Whether the import's upload, the export and every window of theirs have ended. */
+    bool libraryIdle() { return screen().busyMode == BusyMode::idle && !screen().uploadInFlight(); }
+
+    juce::File folder = testing_support::testHome().getChildFile ("library-files");
+};
+
+struct FileCase
+{
+    const char* name;
+    int patches;   // 1 or 99
+    bool listMenu; // through the user tab's row menu, else the header's buttons
+};
+
+class PatchFileRoundTrip : public PatchFileScenario, public ::testing::WithParamInterface<FileCase>
+{
+};
+} // namespace
+
+TEST_P (PatchFileRoundTrip, TheUnitHoldsTheImportAndTheExportGivesTheFileBack)
+{
+    connect();
+    const auto& c = GetParam();
+    const auto records = fileRecords (c.patches);
+    const auto bytes = writePresetFile (records, presetFileIRFromCatalogue);
+    const auto in = write ("in.prst", bytes);
+    boxes.modalAnswers = {1, 1}; // the import's prompt, the export's confirmation
+
+    importThrough (c.listMenu, in);
+    ASSERT_TRUE (
+        waitFor ([this] { return !boxes.notices.empty() && libraryIdle(); }, "the import's upload to end", 180000));
+    settle();
+    EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Load success!");
+    for (const auto& record : records)
+    {
+        auto held = record;
+        held.bank = 1;
+        EXPECT_EQ (unitRecord (1, record.index), encodePatchRecord (held))
+            << "the unit does not hold the imported user patch " << record.index + 1;
+    }
+    EXPECT_EQ (current().presetsType, PRESETS_USER);
+    EXPECT_EQ (current().ID, kCurrentUserSlot);
+    EXPECT_EQ (current().name, "Imported " + juce::String (kCurrentUserSlot + 1));
+
+    const auto out = folder.getChildFile ("out.prst");
+    exportThrough (c.listMenu, c.patches == 1 ? "Export One Patch" : "Export All Patches", out);
+    ASSERT_TRUE (waitFor ([&] { return out.existsAsFile() && libraryIdle(); }, "the export to end"));
+    EXPECT_EQ (boxes.asked.size(), 2u) << "a question beyond the prompt and the confirmation";
+    EXPECT_EQ (boxes.notices.size(), 1u) << boxes.noticeLines().joinIntoString ("; ");
+    EXPECT_TRUE (bytesOf (out) == bytes) << "the exported file differs from the imported one";
+    expectUnitMatchesEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P (Files, PatchFileRoundTrip,
+                          ::testing::Values (FileCase{"OnePatchThroughTheHeader", 1, false},
+                                             FileCase{"AllPatchesThroughTheHeader", 99, false},
+                                             FileCase{"OnePatchThroughTheListMenu", 1, true},
+                                             FileCase{"AllPatchesThroughTheListMenu", 99, true}),
+                          caseName);
+
+//==============================================================================
+namespace
+{
+struct UnplugCase
+{
+    const char* name;
+    int patches;         // the file imported: 1 or 99 patches
+    int stored;          // patches the unit has stored when the cable goes
+    bool tailUnanswered; // the unit leaves the next patch's tail unanswered, so the cable goes then
+    const char* notice;  // how the notice of the upload's end begins
+};
+
+class UnpluggedUpload : public PatchFileScenario, public ::testing::WithParamInterface<UnplugCase>
+{
+protected:
+    /** Tails of stored patches that reached the unit. */
+    int tailsSent() const
+    {
+        const auto address = chunked::addressesFor (REQUEST_STORED_PRESET).tail;
+        int n = 0;
+        for (const auto& message : unit.log())
+            n += MIDIHelper::isParameterFrame (message) && MIDIHelper::addressOf (message) == address;
+        return n;
+    }
+};
+} // namespace
+
+TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
+{
+    connect();
+    const auto& c = GetParam();
+    const auto records = fileRecords (c.patches);
+    boxes.modalAnswers = {1};
+    unit.clearLog();
+    if (c.tailUnanswered)
+        upload.ignoreNext (sim::SimUpload::Packet::tail, 1000);
+    importThrough (false, write ("in.prst", writePresetFile (records, presetFileIRFromCatalogue)));
+    ASSERT_TRUE (
+        waitFor ([&] { return upload.recordsStored() >= c.stored && (!c.tailUnanswered || tailsSent() > c.stored); },
+                 "the upload under way"));
+    ASSERT_FALSE (libraryIdle()) << "the upload ended before the cable went";
+    unplugAndWaitForDisconnectedScreen();
+    settle();
+
+    // The upload ends with the connection, and says so; every user patch the editor shows is
+    // whole, the one it had or the one imported, and imported only where the unit holds it.
+    EXPECT_TRUE (libraryIdle()) << "the upload goes on without the unit";
+    ASSERT_TRUE (waitFor ([this] { return libraryIdle(); }, "the upload's end"));
+    ASSERT_EQ (boxes.notices.size(), 1u) << boxes.noticeLines().joinIntoString ("; ");
+    EXPECT_TRUE (boxes.noticeLines()[0].startsWith (c.notice)) << boxes.noticeLines()[0];
+    for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)
+    {
+        const auto shown = wireOf (*library().userPresets[slot], 1, slot);
+        const auto& old = content.records[size_t (99 + slot)];
+        const auto imported =
+            std::find_if (records.begin(), records.end(), [&] (const Upload_Preset& r) { return r.index == slot; });
+        auto fresh = imported != records.end() ? *imported : Upload_Preset{};
+        fresh.bank = 1;
+        const bool isNew = imported != records.end() && shown == encodePatchRecord (fresh);
+        EXPECT_TRUE (shown == old || isNew) << "user patch " << slot + 1 << " is neither its old nor its imported self";
+        if (isNew)
+        {
+            EXPECT_EQ (unitRecord (1, slot), shown)
+                << "user patch " << slot + 1 << " is shown imported, the unit lacks it";
+        }
+    }
+
+    // Plugged in again at once, the unit is read whole and nothing of the upload follows.
+    plugIn();
+    ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
+    settle();
+    EXPECT_TRUE (libraryIdle());
+    EXPECT_EQ (boxes.notices.size(), 1u) << boxes.noticeLines().joinIntoString ("; ");
+    expectUnitMatchesEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P (Moments, UnpluggedUpload,
+                          ::testing::Values (UnplugCase{"InTheOnePatchUpload", 1, 0, true,
+                                                        "information: Update error!"},
+                                             UnplugCase{"InTheAllPatchesUpload", 99, 40, false,
+                                                        "warning: The unit did not take user patches"}),
+                          caseName);

@@ -94,6 +94,8 @@ void EditorSession::serve (const UnitContent& served)
         }
     download.setEditBuffer (served.editBuffer);
     memory.setEditBuffer ({served.editBuffer.begin(), served.editBuffer.end()});
+    // In step, playing the patch its edit buffer was loaded from (bank, number 1-99).
+    unit.setValue (0x501, {1, served.editBuffer[0], juce::uint8 (served.editBuffer[1] + 1)});
     download.setGlobalBlock (served.global);
     for (int slot = 0; slot < 10; ++slot)
         download.setIRName (slot, served.irNames[size_t (slot)], slot * 11);
