@@ -441,6 +441,8 @@ TEST_F (IRLoadScenario, UnpluggedInTheMiddleNothingIsLeftRunningAndTheNextConnec
     EXPECT_EQ (irUpload.packetsReceived(), packets) << "the load went on after the unit was gone";
     EXPECT_FALSE (irUpload.slot (kSlot).has_value()) << "a slot is written only by a whole upload";
     EXPECT_EQ (DataManager::instance()->userIREntry (kSlot)->Name, content.irNames[kSlot]);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0)
+        << "a window is still waiting for the user";
     // The load ends with its message for a unit that is not there.
     EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Device not found!");
 
