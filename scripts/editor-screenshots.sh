@@ -79,12 +79,16 @@ EOF
   # Opens a window by a click on the screen, shoots the whole display, closes it with its close
   # button and waits until it is gone.
   dialog() { # what x y name
-    at "$2" "$3" click 1
     local d="" DX DY DW DH
-    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
-      d=$(others | head -n 1)
-      [[ -n $d ]] && break
-      sleep 0.1
+    # A click the busy program lost (it was still answering the last window's close) is made
+    # again, as a user would; a second click on an open window's button only raises the window.
+    for _ in $(seq 6); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
+      at "$2" "$3" click 1
+      for _ in $(seq 100); do
+        d=$(others | head -n 1)
+        [[ -n $d ]] && break 2
+        sleep 0.1
+      done
     done
     [[ -n $d ]] || fail "no window \"$1\" ($lang, $scale)"
     settled "$d"
