@@ -32,16 +32,9 @@ fail() {
   exit 1
 }
 
-# A display number far from :0, which headless programs fall back to; large enough for scale 1.6.
-for n in $(shuf -i 200-899 -n 40); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1800x1100x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then export DISPLAY=":$n"; break; fi
-  wait "$xvfb" 2>/dev/null || true; xvfb=
-done
-[[ -n ${DISPLAY:-} ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+# Large enough for scale 1.6.
+source "$root/scripts/xvfb-display.sh"
+start_xvfb 1800x1100 "$work/xvfb.log" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 
 modules=(FX1 FX2 AMP NR CAB EQ FX3 DLY RVB) # the shipped first factory patch's chain order
 # A home of its own, so harnesses run by others meanwhile never share its settings.
@@ -86,23 +79,44 @@ EOF
   # Opens a window by a click on the screen, shoots the whole display, closes it with its close
   # button and waits until it is gone.
   dialog() { # what x y name
-    at "$2" "$3" click 1
     local d="" DX DY DW DH
-    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
-      d=$(others | head -n 1)
-      [[ -n $d ]] && break
-      sleep 0.1
+    # A click the busy program lost (it was still answering the last window's close) is made
+    # again, as a user would; a second click on an open window's button only raises the window.
+    for _ in $(seq 6); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
+      at "$2" "$3" click 1
+      for _ in $(seq 100); do
+        d=$(others | head -n 1)
+        [[ -n $d ]] && break 2
+        sleep 0.1
+      done
     done
     [[ -n $d ]] || fail "no window \"$1\" ($lang, $scale)"
-    sleep 0.6
+    settled "$d"
     import -window root "$out/$4.png"
-    eval "$(xdotool getwindowgeometry --shell "$d" | sed 's/^/D/')"
-    xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
-    for _ in $(seq 600); do # a minute: a sanitizer build on a loaded machine is slow, not wrong
+    # A busy program can take the window's first paint for its placement: when the click finds
+    # nothing to close, the user looks again and clicks where the close button is now.
+    for _ in $(seq 6); do
       [[ -z $(others) ]] && return 0
-      sleep 0.1
+      settled "$d"
+      xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
+      for _ in $(seq 100); do
+        [[ -z $(others) ]] && return 0
+        sleep 0.1
+      done
     done
     fail "the window \"$1\" did not close ($lang, $scale)"
+  }
+  # Waits until a window has kept its place and size for half a second; its geometry in DX DY
+  # DWIDTH DHEIGHT.
+  settled() { # window
+    local before="" now=""
+    for _ in $(seq 120); do
+      now=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null || true)
+      [[ -z $now || $now == "$before" ]] && break
+      before=$now
+      sleep 0.5
+    done
+    eval "$(sed 's/^/D/' <<<"$now")"
   }
 
   local previous=""

@@ -40,16 +40,8 @@ wait_for() {
   fail "still waiting for $what"
 }
 
-# A display number far from :0, which headless programs fall back to.
-for n in $(shuf -i 200-899 -n 40); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then export DISPLAY=":$n"; break; fi
-  wait "$xvfb" 2>/dev/null || true; xvfb=
-done
-[[ -n ${DISPLAY:-} ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+source scripts/xvfb-display.sh
+start_xvfb 1280x800 "$work/xvfb.log" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 
 # The harness's settings live under its own temporary home; start from a first run each time so
 # the screen is the one a new user meets, with the tips overlay closed below.
@@ -57,7 +49,7 @@ rm -rf "${TMPDIR:-/tmp}/orvane-harness"
 "$harness" "--state-file=$state" >"$work/harness.log" 2>&1 &
 app=$!
 
-wait_for "the editor screen" grep -q "editor shown" "$state"
+wait_for "the editor screen" grep -qs "editor shown" "$state"
 window=$(xdotool search --onlyvisible --name "Orvane Editor" | head -n 1)
 [[ -n $window ]] || fail "no editor window"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT

@@ -203,6 +203,64 @@ bool Driver::type (juce::TextEditor& field, const juce::String& text) const
     return true;
 }
 
+bool Driver::edit (juce::Label& label, const juce::String& text) const
+{
+    if (!label.isEditableOnSingleClick() || hitAt (label, label.getLocalBounds().getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach the label '" << label.getName() << "' to edit it";
+        return false;
+    }
+    // What the click does: the framework's own test asks the desktop whether the release was over
+    // the label, which a window off the desktop never is.
+    label.showEditor();
+    auto* field = label.getCurrentTextEditor();
+    if (field == nullptr)
+    {
+        ADD_FAILURE() << "the label '" << label.getName() << "' opened no field";
+        return false;
+    }
+    // Headless the label never has the keyboard focus, so the field's first change notification
+    // ends the edit as a lost focus would: the whole text is typed before the loop delivers it.
+    return type (*field, text);
+}
+
+bool Driver::choose (juce::ComboBox& box, const juce::String& itemText) const
+{
+    if (hitAt (box, box.getLocalBounds().getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach the box '" << box.getName() << "' to choose '" << itemText << "'";
+        return false;
+    }
+    const int id = itemIdOf (*box.getRootMenu(), itemText);
+    if (id == 0)
+    {
+        juce::StringArray items;
+        for (int i = 0; i < box.getNumItems(); ++i)
+            items.add (box.getItemText (i));
+        ADD_FAILURE() << "the box '" << box.getName() << "' offers no '" << itemText
+                      << "' to choose (it offers: " << items.joinIntoString (", ") << ")";
+        return false;
+    }
+    // The framework's menu cannot be worked headless (it closes itself in a process that is not in
+    // front); what its answer does to the box is this: the popup ends, then the choice is set with
+    // the box's change notification to follow.
+    box.hidePopup();
+    box.setSelectedId (id);
+    afterGesture();
+    return true;
+}
+
+int itemIdOf (const juce::PopupMenu& menu, const juce::String& text)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.subMenu == nullptr && !item.isSeparator && item.isEnabled && item.itemID != 0 && item.text == text)
+            return item.itemID;
+    }
+    return 0;
+}
+
 bool waitFor (const std::function<bool()>& condition, const char* what, int timeoutMs)
 {
     if (testing_support::pumpUntil (condition, timeoutMs))

@@ -66,6 +66,12 @@ public:
     bool key (juce::Component& target, const juce::KeyPress& press) const;
     /** Text typed into an editor field followed by Return, as the keyboard would type it. */
     bool type (juce::TextEditor& field, const juce::String& text) const;
+    /** A click on an editable label, the text typed into the field it opens, and Return. */
+    bool edit (juce::Label& label, const juce::String& text) const;
+    /** The item with this text chosen from a combo box's popup menu. The box must be reachable and
+        the item shown and enabled in its menu; the box then hears the choice as the framework's
+        menu tells it, after the menu has closed. False (and a failure) when it cannot be chosen. */
+    bool choose (juce::ComboBox& box, const juce::String& itemText) const;
 
 private:
     template <typename T>
@@ -85,6 +91,10 @@ private:
 
     juce::Component& root;
 };
+
+/** The id of the enabled item with this text in a menu or one of its sub-menus; 0 when there is
+    none. For the menus RecordingPopupMenus keeps: `menus.choose (i, itemIdOf (menus.shown[i].menu, text))`. */
+int itemIdOf (const juce::PopupMenu& menu, const juce::String& text);
 
 /** Runs the message loop until the condition holds; false (and the description as a failure) when
     it does not within a generous time, so a loaded machine only makes the test slower. */

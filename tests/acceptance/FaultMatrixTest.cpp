@@ -23,7 +23,6 @@
 #include "model/PresetRecordConverters.h"
 #include "sim/FirmwareImage.h"
 #include "sim/SimFirmware.h"
-#include "views/IRWavConversion.h"
 #include "views/SelectIRFile.h"
 
 #include <map>
@@ -346,17 +345,7 @@ void FaultMatrix::runIRUpload()
     const auto slot = irUpload.slot (3);
     if (result == kSuccess)
     {
-        ASSERT_TRUE (slot.has_value());
-        EXPECT_EQ (slot->name, "Hall");
-        const auto expected = irSamplesOf (wav);
-        ASSERT_EQ (slot->samples.size() * 3, expected.getSize());
-        for (size_t i = 0; i < slot->samples.size(); ++i)
-        {
-            const auto* b = static_cast<const juce::uint8*> (expected.getData()) + 3 * i;
-            const juce::int32 value =
-                (juce::int32 (b[0]) | juce::int32 (b[1]) << 8 | juce::int32 (b[2]) << 16) << 8 >> 8;
-            ASSERT_EQ (slot->samples[i], value) << "sample " << i;
-        }
+        expectUnitHoldsIR (3, "Hall", wav);
         expectUnitMatchesEditor();
     }
     else

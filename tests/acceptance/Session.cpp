@@ -1,6 +1,8 @@
 #include "Session.h"
 
 #include "app/AppConfig.h"
+#include "device/AddressMap.h"
+#include "device/ControllerMap.h"
 #include "device/MIDIHelper.h"
 #include "model/ConstVar.h"
 #include "model/DataManager.h"
@@ -10,6 +12,7 @@
 #include "model/UserIR.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimReports.h"
+#include "views/IRWavConversion.h"
 
 #include <map>
 
@@ -133,6 +136,21 @@ PatchRecordBytes EditorSession::unitRecord (int bank, int index) const
     return content.records[size_t (bank * 99 + index)];
 }
 
+void EditorSession::expectUnitHoldsIR (int slot, const juce::String& name, const juce::File& wav) const
+{
+    const auto held = irUpload.slot (slot);
+    ASSERT_TRUE (held.has_value()) << "the unit holds no IR in slot " << slot + 1;
+    EXPECT_EQ (held->name, name);
+    const auto expected = irSamplesOf (wav);
+    ASSERT_EQ (held->samples.size() * 3, expected.getSize());
+    for (size_t i = 0; i < held->samples.size(); ++i)
+    {
+        const auto* b = static_cast<const juce::uint8*> (expected.getData()) + 3 * i;
+        const juce::int32 value = (juce::int32 (b[0]) | juce::int32 (b[1]) << 8 | juce::int32 (b[2]) << 16) << 8 >> 8;
+        ASSERT_EQ (held->samples[i], value) << "sample " << i;
+    }
+}
+
 void EditorSession::expectUnitMatchesEditor()
 {
     settle();
@@ -158,10 +176,15 @@ void EditorSession::expectUnitMatchesEditor()
     // Every value the editor wrote, as the unit took it, against the editor's answer when the unit
     // reads it back.
     std::map<juce::uint32, juce::Array<juce::uint8>> written;
+    std::map<int, int> controllers; // the last value the editor sent of each controller
     for (const auto& message : unit.log())
+    {
         if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
             if (const auto value = unit.value (MIDIHelper::addressOf (message)))
                 written[MIDIHelper::addressOf (message)] = *value;
+        if (message.isController())
+            controllers[message.getControllerNumber()] = message.getControllerValue();
+    }
     const auto readable = sim::readableAddresses();
     for (const auto& [address, value] : written)
     {
@@ -180,6 +203,30 @@ void EditorSession::expectUnitMatchesEditor()
             << "the unit holds " << hexOf (value.begin(), (size_t)value.size()) << " at "
             << juce::String::toHexString ((int)address) << ", the editor answers its read with ["
             << answers.joinIntoString (", ") << "]";
+    }
+
+    // The drum machine is set by control changes, and the editor answers the unit's reads of its
+    // addresses with them: each drum controller the editor sent, against its answer.
+    using addressmap::Param;
+    const std::pair<int, Param> drum[] = {{midimap::kDrumOn, Param::drumOn},
+                                          {midimap::kDrumPlay, Param::drumPlay},
+                                          {midimap::kDrumStyle, Param::drumStyle},
+                                          {midimap::kDrumVolume, Param::drumVolume}};
+    for (const auto& [controller, param] : drum)
+    {
+        const auto sent = controllers.find (controller);
+        if (sent == controllers.end())
+            continue;
+        unit.clearLog();
+        sim::sendRead (unit, addressmap::addressOf (param));
+        settle();
+        juce::StringArray answers;
+        for (const auto& message : unit.log())
+            if (message.isController() && message.getControllerNumber() == controller)
+                answers.add (juce::String (message.getControllerValue()));
+        EXPECT_EQ (answers.joinIntoString (", "), juce::String (sent->second))
+            << "the editor's answers to the unit's read of the drum controller " << controller
+            << " against the value it sent";
     }
 }
 } // namespace acceptance

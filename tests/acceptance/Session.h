@@ -73,8 +73,13 @@ protected:
     /** The end of every scenario: every patch of both banks, the IR names and the firmware version
         as the editor holds them against what the unit holds, byte for byte; and every value the
         editor wrote to the unit read back from the editor by the unit, byte for byte against what
-        the unit took. */
+        the unit took; and the last value of every drum controller the editor sent against its
+        answer when the unit reads that drum setting. */
     void expectUnitMatchesEditor();
+
+    /** The unit's user-IR slot holds an IR of this name with the samples the editor makes of the
+        WAV file, sample for sample. */
+    void expectUnitHoldsIR (int slot, const juce::String& name, const juce::File& wav) const;
 
     /** The unit's record of a patch: what it served, or what an upload stored there since. */
     PatchRecordBytes unitRecord (int bank, int index) const;

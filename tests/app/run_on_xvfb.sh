@@ -18,19 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number far from :0, which headless programs fall back to when DISPLAY is unset.
-for n in $(shuf -i 200-899 -n 40); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  if [[ -e /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb" 2>/dev/null; then
-    export DISPLAY=":$n"
-    break
-  fi
-  wait "$xvfb" 2>/dev/null; xvfb=
-done
-[[ -n ${DISPLAY:-} ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
+source "$(dirname "$0")/../../scripts/xvfb-display.sh"
+start_xvfb 1280x800 "$work/xvfb.log" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 2; }
 
 if [[ -n ${WINDOW_MANAGER:-} ]] && command -v "$WINDOW_MANAGER" >/dev/null; then
   "$WINDOW_MANAGER" >"$work/wm.log" 2>&1 &

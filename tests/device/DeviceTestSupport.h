@@ -5,6 +5,7 @@
 #include "model/PresetManager.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
+#include "support/UnitLog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,8 @@
 
 namespace device_test
 {
-using Bytes = std::vector<int>;
-
-inline Bytes bytesOf (const juce::MidiMessage& message)
-{
-    return Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
-}
+using testing_support::Bytes;
+using testing_support::bytesOf;
 
 inline juce::MidiMessage messageOf (const Bytes& bytes)
 {
@@ -123,13 +120,7 @@ protected:
     }
 
     /** Every message that reached the unit so far, as bytes. */
-    std::vector<Bytes> sent() const
-    {
-        std::vector<Bytes> all;
-        for (const auto& message : unit.log())
-            all.push_back (bytesOf (message));
-        return all;
-    }
+    std::vector<Bytes> sent() const { return testing_support::loggedBytes (unit); }
 
     int opens (sim::VirtualMidiPorts::Kind kind) const
     {

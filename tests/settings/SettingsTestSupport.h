@@ -187,4 +187,32 @@ protected:
     std::unique_ptr<looktest::ScopedLanguage> scopedLanguage;
     platform::RecordingMessageBoxes boxes;
 };
+
+/** A render of the settings window: the unit's model, the language and the UI scale. */
+struct RenderCase
+{
+    Model model;
+    looktest::Language language;
+    float scale;
+};
+
+inline const char* modelTag (Model model)
+{
+    return model == Model::zr300 ? "zr300" : "zr30";
+}
+
+inline void PrintTo (const RenderCase& c, std::ostream* os)
+{
+    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language) << "_" << c.scale;
+}
+
+/** The settings fixture of a render case. */
+class RenderFixture : public SettingsFixture, public ::testing::WithParamInterface<RenderCase>
+{
+protected:
+    RenderFixture()
+        : SettingsFixture (GetParam().model, GetParam().language, GetParam().scale)
+    {
+    }
+};
 } // namespace settings_test

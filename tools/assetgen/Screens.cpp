@@ -146,7 +146,7 @@ void tipsOverlay (Language language, juce::Graphics& g, float w, float h)
         {{200.0f, 78.0f, 780.0f, 37.0f}, "Patch name, save, import and export", {250.0f, 78.0f, 700.0f, 37.0f}},
         {{218.0f, 25.0f, 406.0f, 36.0f}, "Settings and drum machine", {640.0f, 28.0f, 340.0f, 30.0f}},
         {{210.0f, 120.0f, 780.0f, 122.0f},
-         "Signal chain: click a module to edit it, double-click to switch it",
+         "Signal chain: click a module to edit it, click the switch above it to turn it on or off",
          {260.0f, 120.0f, 700.0f, 122.0f}},
         {{210.0f, 291.0f, 150.0f, 266.0f}, "Choose the effect of the module", {220.0f, 385.0f, 130.0f, 80.0f}},
         {{533.0f, 291.0f, 448.0f, 266.0f}, "Turn the knobs to shape the sound", {560.0f, 380.0f, 400.0f, 90.0f}},
