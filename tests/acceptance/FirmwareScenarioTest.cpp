@@ -30,7 +30,10 @@ protected:
     {
         ASSERT_TRUE (waitFor (
             [this]
-            { return controller->connectedView->isVisible() && controller->connectedView->updateButton.isVisible(); },
+            {
+                return controller->connectedView->isVisible() && controller->connectedView->updateButton.isVisible() &&
+                       user().reachable (controller->connectedView->updateButton);
+            },
             "the update button"));
         controller->firmwareDriver->answerFile = firmware_test::answerFixture();
     }
