@@ -49,8 +49,8 @@ class ControlsScenario : public EditorSession
 protected:
     MainView& screen() { return *controller->mainView; }
 
-    /** What reached the unit since its log held `from` messages. */
-    juce::StringArray sentSince (size_t from) const
+    /** What reached the unit since its log held `from` messages, one entry per message. */
+    juce::StringArray messagesSince (size_t from) const
     {
         juce::StringArray all;
         const auto log = unit.log();
@@ -58,6 +58,8 @@ protected:
             all.add (describe (log[i]));
         return all;
     }
+    /** The same joined by " | ", as the expectations write it. */
+    juce::String sentSince (size_t from) const { return messagesSince (from).joinIntoString (" | "); }
 
     /** A click on the module's tile of the strip. */
     void selectModule (const juce::String& module)
@@ -252,7 +254,7 @@ TEST_P (CtrlExpWindow, EachChoiceReachesTheUnitOnce)
     auto sent = unit.log().size();
     ASSERT_TRUE (inWindow.click (*dialog.tabs[GetParam().tab]));
     settle();
-    EXPECT_EQ (sentSince (sent), juce::StringArray()) << "opening the window or a page sent something";
+    EXPECT_EQ (sentSince (sent), "") << "opening the window or a page sent something";
 
     for (const auto& step : GetParam().steps)
     {
@@ -260,8 +262,7 @@ TEST_P (CtrlExpWindow, EachChoiceReachesTheUnitOnce)
         sent = unit.log().size();
         ASSERT_TRUE (step.gesture (inWindow, dialog));
         settle();
-        EXPECT_EQ (sentSince (sent),
-                   step.address ? juce::StringArray (frame (*step.address, step.payload())) : juce::StringArray());
+        EXPECT_EQ (sentSince (sent), step.address ? frame (*step.address, step.payload()) : juce::String());
     }
     expectUnitMatchesEditor();
 }
@@ -281,7 +282,7 @@ TEST_F (ControlsScenario, DrumPanelPlaysTheChosenStyleAtTheTypedTempoAndLevel)
     auto sent = unit.log().size();
     ASSERT_TRUE (user().click (drum.playSwitch));
     settle();
-    EXPECT_EQ (sentSince (sent), juce::StringArray ("CC 59 127")) << "play";
+    EXPECT_EQ (sentSince (sent), "CC 59 127") << "play";
     EXPECT_TRUE (library.drum.playing);
 
     sent = unit.log().size();
@@ -291,7 +292,7 @@ TEST_F (ControlsScenario, DrumPanelPlaysTheChosenStyleAtTheTypedTempoAndLevel)
     ASSERT_NE (funkRock, 0) << menus.shown[0].items.joinIntoString (", ");
     menus.choose (0, funkRock);
     settle();
-    EXPECT_EQ (sentSince (sent), juce::StringArray ("CC 60 " + juce::String (funkRock - 1))) << "style";
+    EXPECT_EQ (sentSince (sent), "CC 60 41") << "style";
     EXPECT_EQ (drum.styleButton.getButtonText(), "Funk Rock");
 
     // The same style again changes nothing.
@@ -300,7 +301,7 @@ TEST_F (ControlsScenario, DrumPanelPlaysTheChosenStyleAtTheTypedTempoAndLevel)
     ASSERT_EQ (menus.shown.size(), 2u);
     menus.choose (1, funkRock);
     settle();
-    EXPECT_EQ (sentSince (sent), juce::StringArray()) << "the style in use chosen again";
+    EXPECT_EQ (sentSince (sent), "") << "the style in use chosen again";
 
     // The level follows the wheel, one controller per step it moves.
     sent = unit.log().size();
@@ -309,7 +310,7 @@ TEST_F (ControlsScenario, DrumPanelPlaysTheChosenStyleAtTheTypedTempoAndLevel)
     settle();
     const int level = (int)drum.volumeSlider.getValue();
     EXPECT_NE (level, (int)before) << "the wheel did not move the level";
-    const auto levels = sentSince (sent);
+    const auto levels = messagesSince (sent);
     ASSERT_FALSE (levels.isEmpty()) << "the level did not reach the unit";
     EXPECT_EQ (levels[levels.size() - 1], "CC 61 " + juce::String (level));
     for (const auto& message : levels)
@@ -320,7 +321,7 @@ TEST_F (ControlsScenario, DrumPanelPlaysTheChosenStyleAtTheTypedTempoAndLevel)
     sent = unit.log().size();
     ASSERT_TRUE (user().edit (drum.bpmLabel, "133"));
     settle();
-    EXPECT_EQ (sentSince (sent), juce::StringArray (frame (0x20020, {133 >> 7, 133 & 0x7F}))) << "tempo";
+    EXPECT_EQ (sentSince (sent), frame (0x20020, {1, 5})) << "tempo";
     EXPECT_EQ (drum.bpmLabel.getText(), "133BPM");
     EXPECT_EQ (library.globalParam.tempo, 133);
 
@@ -441,6 +442,8 @@ TEST_F (IRLoadScenario, UnpluggedInTheMiddleNothingIsLeftRunningAndTheNextConnec
     EXPECT_EQ (irUpload.packetsReceived(), packets) << "the load went on after the unit was gone";
     EXPECT_FALSE (irUpload.slot (kSlot).has_value()) << "a slot is written only by a whole upload";
     EXPECT_EQ (DataManager::instance()->userIREntry (kSlot)->Name, content.irNames[kSlot]);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0)
+        << "a window is still waiting for the user";
     // The load ends with its message for a unit that is not there.
     EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Device not found!");
 

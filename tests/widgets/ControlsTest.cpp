@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/SizeDefine.h"
-#include "support/TestSupport.h"
+#include "support/Gestures.h"
 #include "widgets/Pictures.h"
 #include "widgets/ZKCombox.h"
 #include "widgets/ZKKnob.h"
@@ -11,37 +11,12 @@
 #include "widgets/ZKSwitch.h"
 #include "widgets/ZKTextEditor.h"
 
+using testing_support::mouseAt;
 using testing_support::pumpFor;
+using testing_support::wheel;
 
 namespace
 {
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {x, y},
-            juce::ModifierKeys::leftButtonModifier,
-            1.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &c,
-            &c,
-            now,
-            {x, y},
-            now,
-            1,
-            false};
-}
-
-juce::MouseWheelDetails wheel (float deltaY)
-{
-    juce::MouseWheelDetails details{};
-    details.deltaY = deltaY;
-    return details;
-}
-
 struct SliderEvents : juce::Slider::Listener
 {
     void sliderValueChanged (juce::Slider* s) override { values.push_back (s->getValue()); }
