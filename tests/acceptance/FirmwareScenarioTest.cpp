@@ -18,6 +18,10 @@ const std::map<int, firmware_test::Image> kSections = {{0, sim::firmwarePattern 
                                                        {2, sim::firmwarePattern (1, 3)},
                                                        {16, sim::firmwarePattern (129, 4)}};
 
+/** The unit's answers to the update before the one to its tenth block: the section query, the
+    section's header and nine blocks. */
+constexpr int kAnswersBeforeTheTenthBlock = 11;
+
 class FirmwareScenario : public EditorSession
 {
 protected:
@@ -86,8 +90,12 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
 {
     startEditor();
     waitForUpdateButton();
+    // The unit's answer to the tenth block is lost: the update waits for it when the cable goes,
+    // however fast the rest would have run.
+    unit.spareNext (kAnswersBeforeTheTenthBlock);
+    unit.dropNext (1);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor ([this] { return blocksSent() >= 10; }, "ten blocks on their way"));
+    ASSERT_TRUE (waitFor ([this] { return !unit.faultsPending() && blocksSent() >= 10; }, "ten blocks on their way"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this] { return controller->firmwareIdle() && controller->firmwareProgress == nullptr; },
                           "nothing of the update left running"));
