@@ -25,12 +25,7 @@ namespace testing_support
 /** A data frame as the unit must see it from the editor (ZR300 header), written out by hand. */
 inline Bytes frame (juce::uint32 address, const Bytes& payload)
 {
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, 0x12};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
+    return unitFrame (0, 0x12, address, payload);
 }
 
 inline juce::Array<juce::uint8> payload (const Bytes& bytes)
