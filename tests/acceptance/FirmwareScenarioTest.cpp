@@ -102,14 +102,13 @@ TEST_F (FirmwareScenario, UpdateButtonAfterAFailedUpdate)
     waitForUpdateButton();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::nak, 4);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor (
-        [this]
-        { return controller->firmwareProgress == nullptr && controller->connectedView->updateButton.isVisible(); },
-        "the update button after the refused blocks"));
+    ASSERT_TRUE (waitFor ([this] { return controller->firmwareProgress == nullptr && !boxes.notices.empty(); },
+                          "the end of the refused update"));
     EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
     EXPECT_FALSE (firmware->rebooted());
 
     boxes.notices.clear();
+    waitForUpdateButton();
     updateWithTheFile();
     ASSERT_TRUE (
         waitFor ([this] { return firmware->rebooted() && controller->firmwareIdle(); }, "the second update's end"));
