@@ -114,7 +114,7 @@ bool Driver::doubleClick (juce::Component& target) const
     return true;
 }
 
-bool Driver::clickRow (juce::ListBox& list, int row) const
+bool Driver::clickRow (juce::ListBox& list, int row, juce::ModifierKeys buttons) const
 {
     const auto place = list.getRowPosition (row, true);
     auto* model = list.getModel();
@@ -126,8 +126,8 @@ bool Driver::clickRow (juce::ListBox& list, int row) const
     }
     // Headless, the list builds no row components of its own; this is what its row does on a click.
     const auto at = place.getCentre().toFloat();
-    list.selectRowsBasedOnModifierKeys (row, {}, false);
-    model->listBoxItemClicked (row, eventFor (list, at, juce::ModifierKeys::leftButtonModifier, 1, at, false));
+    list.selectRowsBasedOnModifierKeys (row, buttons, false);
+    model->listBoxItemClicked (row, eventFor (list, at, buttons, 1, at, false));
     afterGesture();
     return true;
 }
@@ -153,6 +153,65 @@ bool Driver::drag (juce::Component& target, juce::Point<int> from, juce::Point<i
     hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
     afterGesture();
     return true;
+}
+
+juce::DragAndDropTarget* Driver::dropTargetAt (juce::Point<int> point,
+                                               const juce::DragAndDropTarget::SourceDetails& drag,
+                                               juce::Component*& component) const
+{
+    for (component = root.getComponentAt (point); component != nullptr; component = component->getParentComponent())
+        if (auto* target = dynamic_cast<juce::DragAndDropTarget*> (component);
+            target != nullptr && target->isInterestedInDragSource (drag))
+            return target;
+    return nullptr;
+}
+
+bool Driver::dragAndDrop (juce::Component& source, juce::Point<int> from, juce::Point<int> by,
+                          const juce::var& description) const
+{
+    auto* hit = hitAt (source, from);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << source.getName() << "' for a drag and drop";
+        return false;
+    }
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    const auto start = hit->getLocalPoint (&source, from).toFloat();
+    hit->mouseDown (eventFor (*hit, start, left, 1, start, false));
+
+    juce::DragAndDropTarget::SourceDetails drag{description, &source, {}};
+    juce::DragAndDropTarget* over = nullptr;
+    juce::Component* overComponent = nullptr;
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const auto point = root.getLocalPoint (&source, from + by * i / steps);
+        juce::Component* component = nullptr;
+        auto* target = dropTargetAt (point, drag, component);
+        if (component != overComponent)
+        {
+            if (over != nullptr)
+                over->itemDragExit (drag);
+            over = target;
+            overComponent = component;
+            if (over != nullptr)
+                over->itemDragEnter (drag);
+        }
+        if (over != nullptr)
+        {
+            drag.localPosition = overComponent->getLocalPoint (&root, point);
+            over->itemDragMove (drag);
+        }
+        afterGesture();
+    }
+    if (over != nullptr)
+        over->itemDropped (drag);
+    const auto end = start + by.toFloat();
+    hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
+    afterGesture();
+    if (over == nullptr)
+        ADD_FAILURE() << "nothing under the pointer took the drop of '" << source.getName() << "'";
+    return over != nullptr;
 }
 
 bool Driver::wheel (juce::Component& target, float deltaY, int turns) const

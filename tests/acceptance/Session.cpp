@@ -30,6 +30,13 @@ PatchRecordBytes wireRecord (const PresetModel& patch, int bank, int index)
     return encodePatchRecord (record);
 }
 
+PatchRecordBytes recordOf (const std::vector<juce::uint8>& held)
+{
+    PatchRecordBytes bytes{};
+    std::copy_n (held.begin(), std::min (held.size(), bytes.size()), bytes.begin());
+    return bytes;
+}
+
 juce::String hexOf (const juce::uint8* bytes, size_t size)
 {
     return juce::String::toHexString (bytes, (int)size, 1);
@@ -80,8 +87,15 @@ void EditorSession::serve (const UnitContent& served)
 {
     for (int bank = 0; bank < 2; ++bank)
         for (int i = 0; i < PresetManager::patchesPerBank; ++i)
-            download.setStoredRecord (bank, i, served.records[size_t (bank * 99 + i)]);
+        {
+            const auto& record = served.records[size_t (bank * 99 + i)];
+            download.setStoredRecord (bank, i, record);
+            memory.setRecord (bank, i, {record.begin(), record.end()});
+        }
     download.setEditBuffer (served.editBuffer);
+    memory.setEditBuffer ({served.editBuffer.begin(), served.editBuffer.end()});
+    // In step, playing the patch its edit buffer was loaded from (bank, number 1-99).
+    unit.setValue (0x501, {1, served.editBuffer[0], juce::uint8 (served.editBuffer[1] + 1)});
     download.setGlobalBlock (served.global);
     for (int slot = 0; slot < 10; ++slot)
         download.setIRName (slot, served.irNames[size_t (slot)], slot * 11);
@@ -116,6 +130,15 @@ void EditorSession::unplugAndWaitForDisconnectedScreen()
                           "the disconnected screen"));
 }
 
+void EditorSession::plugIn()
+{
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+            download.setStoredRecord (bank, i, unitRecord (bank, i));
+    download.setEditBuffer (recordOf (memory.editBuffer()));
+    unit.plug();
+}
+
 void EditorSession::settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -127,13 +150,7 @@ void EditorSession::settle()
 
 PatchRecordBytes EditorSession::unitRecord (int bank, int index) const
 {
-    if (const auto stored = upload.record (bank, index))
-    {
-        PatchRecordBytes bytes{};
-        std::copy_n (stored->begin(), std::min (stored->size(), bytes.size()), bytes.begin());
-        return bytes;
-    }
-    return content.records[size_t (bank * 99 + index)];
+    return recordOf (memory.record (bank, index));
 }
 
 void EditorSession::expectUnitHoldsIR (int slot, const juce::String& name, const juce::File& wav) const
@@ -173,15 +190,22 @@ void EditorSession::expectUnitMatchesEditor()
         EXPECT_EQ (entry->Name, uploaded ? uploaded->name : content.irNames[size_t (slot)]) << "IR slot " << slot;
     }
 
-    // Every value the editor wrote, as the unit took it, against the editor's answer when the unit
-    // reads it back.
+    // Every value the editor wrote, as the unit took it last, against the editor's answer when the
+    // unit reads it back. A patch's module values are read at the family of the patch the unit
+    // plays now: an edit saved from a factory patch into a user slot lives on in the user patch.
+    const int family = MIDIHelper::patchFamily (library.currentPreset->presetsType);
     std::map<juce::uint32, juce::Array<juce::uint8>> written;
     std::map<int, int> controllers; // the last value the editor sent of each controller
     for (const auto& message : unit.log())
     {
         if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
-            if (const auto value = unit.value (MIDIHelper::addressOf (message)))
-                written[MIDIHelper::addressOf (message)] = *value;
+        {
+            auto address = MIDIHelper::addressOf (message);
+            if (const auto match = addressmap::find (address); match && match->row->patchFamily)
+                address = addressmap::addressOf (*match->row, match->index, family);
+            written[address] = juce::Array<juce::uint8> (message.getRawData() + wire::kPayloadOffset,
+                                                         message.getRawDataSize() - wire::kFrameOverhead);
+        }
         if (message.isController())
             controllers[message.getControllerNumber()] = message.getControllerValue();
     }
