@@ -15,6 +15,10 @@ namespace
 {
 const auto& kSections = firmware_test::longSections();
 
+/** The unit's answers to the update before the one to its tenth block: the section query, the
+    section's header and nine blocks. */
+constexpr int kAnswersBeforeTheTenthBlock = 11;
+
 class FirmwareScenario : public EditorSession
 {
 protected:
@@ -70,8 +74,13 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
 {
     startEditor();
     waitForUpdateButton();
+    // The unit's answer to the tenth block is lost: the update waits for it when the cable goes,
+    // however fast the rest would have run.
+    unit.spareNext (kAnswersBeforeTheTenthBlock);
+    unit.dropNext (1);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor ([this] { return firmware_test::blocksReceived (unit) >= 10; }, "ten blocks on their way"));
+    ASSERT_TRUE (waitFor ([this] { return !unit.faultsPending() && firmware_test::blocksReceived (unit) >= 10; },
+                          "ten blocks on their way"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this] { return controller->firmwareIdle() && controller->firmwareProgress == nullptr; },
                           "nothing of the update left running"));
@@ -93,14 +102,13 @@ TEST_F (FirmwareScenario, UpdateButtonAfterAFailedUpdate)
     waitForUpdateButton();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::nak, 4);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor (
-        [this]
-        { return controller->firmwareProgress == nullptr && controller->connectedView->updateButton.isVisible(); },
-        "the update button after the refused blocks"));
+    ASSERT_TRUE (waitFor ([this] { return controller->firmwareProgress == nullptr && !boxes.notices.empty(); },
+                          "the end of the refused update"));
     EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
     EXPECT_FALSE (firmware->rebooted());
 
     boxes.notices.clear();
+    waitForUpdateButton();
     updateWithTheFile();
     ASSERT_TRUE (
         waitFor ([this] { return firmware->rebooted() && controller->firmwareIdle(); }, "the second update's end"));
