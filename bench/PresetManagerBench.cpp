@@ -2,11 +2,9 @@
 // memory after many selections (replaced edit buffers must be freed, so it must not grow).
 #include "model/PresetManager.h"
 #include "platform/DataFolder.h"
+#include "bench/support/Memory.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace
 {
@@ -15,13 +13,7 @@ juce::File shippedPresetFile()
     return juce::File (getApplicationUserFilesPath() + "File/preset.xml");
 }
 
-double residentMiB()
-{
-    std::ifstream statm ("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return (double)resident * (double)sysconf (_SC_PAGESIZE) / (1024.0 * 1024.0);
-}
+using bench::residentMiB;
 
 bool haveShippedData (benchmark::State& state)
 {

@@ -97,7 +97,7 @@ shoot_new_window() { # what name
 # until it is destroyed, not only hidden.
 close_window() { # window [key [then]]: "then" a window follows, so the others are not awaited
   local d=$1 DX DY DWIDTH DHEIGHT DSCREEN
-  eval "$(xdotool getwindowgeometry --shell "$d" | sed 's/^/D/')"
+  settled "$d"
   if [[ -n ${2:-} ]]; then
     xdotool mousemove --sync $((DX + DWIDTH / 2)) $((DY + DHEIGHT / 2)) key "$2"
   else
@@ -105,6 +105,18 @@ close_window() { # window [key [then]]: "then" a window follows, so the others a
   fi
   wait_for "end of window $d" gone "$d"
   [[ -n ${3:-} ]] || wait_for "end of every other window" no_window
+}
+# Waits until a window has kept its place and size for half a second (a busy program can take the
+# window's first paint for its placement); its geometry in DX DY DWIDTH DHEIGHT.
+settled() { # window
+  local before="" now=""
+  for _ in $(seq 120); do
+    now=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null || true)
+    [[ -z $now || $now == "$before" ]] && break
+    before=$now
+    sleep 0.5
+  done
+  eval "$(sed 's/^/D/' <<<"$now")"
 }
 # Clicks item i of a menu window of n items of one height.
 in_menu_item() { # window i n

@@ -96,6 +96,12 @@ int SimFirmware::refusedBlocks() const
     return badBlocks;
 }
 
+int SimFirmware::blocksTakenAgain() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return repeatedBlocks;
+}
+
 //==============================================================================
 void SimFirmware::reply (SimulatedUnit& unit, Stage, const std::vector<uint8>& body)
 {
@@ -171,6 +177,7 @@ bool SimFirmware::handle (SimulatedUnit& unit, const juce::MidiMessage& message)
                 currentSection = id;
                 announcedSize = announcedBlocks = blocksReceived = 0;
                 receiving.clear();
+                lastBlock.clear();
             }
             reply (unit, Stage::select, {0x7F, (uint8)(id & 0x7F), (uint8)(refuse ? 0x7F : 0x00)});
             break;
@@ -185,6 +192,7 @@ bool SimFirmware::handle (SimulatedUnit& unit, const juce::MidiMessage& message)
                 announcedBlocks = nibbles32 (raw + 12);
                 blocksReceived = 0;
                 receiving.clear();
+                lastBlock.clear();
             }
             ack (unit, Stage::header, ok);
             break;
@@ -194,22 +202,31 @@ bool SimFirmware::handle (SimulatedUnit& unit, const juce::MidiMessage& message)
             bool ok = size == 2 * options.blockSize + 8;
             {
                 const std::lock_guard<std::mutex> guard (lock);
-                ok = ok && raw[4] == (blocksReceived & 0x7F) && blocksReceived < announcedBlocks;
-                if (ok)
-                {
-                    unsigned sum = 0;
-                    for (int i = 5; i < size - 3; ++i)
-                        sum += raw[i];
-                    ok = raw[size - 3] == ((sum >> 4) & 0x0F) && raw[size - 2] == (sum & 0x0F);
-                }
-                if (ok)
-                {
-                    for (int i = 5; i + 1 < size - 3; i += 2)
-                        receiving.push_back ((uint8)(raw[i] << 4 | raw[i + 1]));
-                    ++blocksReceived;
-                }
+                const std::vector<uint8> frame (raw, raw + size);
+                // The editor sends a block again when its acknowledgement was lost, refused on the way
+                // or late: the block taken last, word for word, is acknowledged again, not stored twice.
+                if (ok && blocksReceived > 0 && frame == lastBlock)
+                    ++repeatedBlocks;
                 else
-                    ++badBlocks;
+                {
+                    ok = ok && raw[4] == (blocksReceived & 0x7F) && blocksReceived < announcedBlocks;
+                    if (ok)
+                    {
+                        unsigned sum = 0;
+                        for (int i = 5; i < size - 3; ++i)
+                            sum += raw[i];
+                        ok = raw[size - 3] == ((sum >> 4) & 0x0F) && raw[size - 2] == (sum & 0x0F);
+                    }
+                    if (ok)
+                    {
+                        for (int i = 5; i + 1 < size - 3; i += 2)
+                            receiving.push_back ((uint8)(raw[i] << 4 | raw[i + 1]));
+                        ++blocksReceived;
+                        lastBlock = frame;
+                    }
+                    else
+                        ++badBlocks;
+                }
             }
             ack (unit, Stage::block, ok);
             break;

@@ -9,7 +9,8 @@
 // - Select: accepts a section (byte 5 = 00) unless it is told to refuse it (7F).
 // - Header: ACK when it is 21 bytes of nibbles; the section's size and block count are kept.
 // - Block: ACK when its number is the next block's mod 128, its length is 2 x block size + 8 and its
-//   checksum is right; the bytes are appended to the section. NAK otherwise.
+//   checksum is right; the bytes are appended to the section. The block taken last, sent again word
+//   for word (its ACK was lost or late), is acknowledged again and not appended. NAK otherwise.
 // - End of section: ACK when every announced block arrived; the section (cut to its size) is kept,
 //   and the order of sections is recorded. NAK otherwise.
 // - Challenge request: sends the challenge as nibble pairs. Answer: ACK when the verifier says yes.
@@ -77,6 +78,8 @@ public:
     bool rebooted() const;
     /** Blocks refused for a bad number, length or checksum. */
     int refusedBlocks() const;
+    /** Blocks that came again after they were taken, acknowledged again. */
+    int blocksTakenAgain() const;
 
     explicit SimFirmware (Options options);
     bool handle (SimulatedUnit& unit, const juce::MidiMessage& message);
@@ -96,9 +99,11 @@ private:
     juce::uint32 announcedBlocks = 0;
     juce::uint32 blocksReceived = 0;
     std::vector<uint8> receiving;
+    std::vector<uint8> lastBlock;
     std::map<int, std::vector<uint8>> sections;
     std::vector<int> order;
     bool isRebooted = false;
     int badBlocks = 0;
+    int repeatedBlocks = 0;
 };
 } // namespace sim

@@ -14,6 +14,8 @@ namespace
 {
 constexpr juce::uint32 kSaveAddress = 0x20607;
 constexpr juce::uint32 kNameAddress = 0x10000000;
+constexpr juce::uint32 kChainOrderAddress = 0x2060D;
+constexpr juce::uint32 kSyncStateAddress = 0x501;
 constexpr juce::uint32 kIRRenameAddress = 0x20620;
 constexpr juce::uint32 kIRDeleteAddress = 0x20621;
 constexpr int kNameBytes = 16;
@@ -57,13 +59,13 @@ struct SimPatchMemory::State
             banks[size_t (bank)][size_t (index)] = decoded (bytes);
     }
 
-    bool handle (const juce::MidiMessage& message)
+    bool handle (SimulatedUnit& unit, const juce::MidiMessage& message)
     {
         std::lock_guard<std::mutex> guard (lock);
         if (message.isController())
             controlChange (message.getControllerNumber(), message.getControllerValue());
-        else if (message.isProgramChange())
-            select (message.getProgramChangeNumber());
+        else if (message.isProgramChange() && select (message.getProgramChangeNumber()))
+            reportSelection (unit);
         else if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
             frame (MIDIHelper::addressOf (message), message);
         return false;
@@ -79,13 +81,24 @@ struct SimPatchMemory::State
             editBuffer.modules[size_t (controller - kFirstSwitchController)].switchOn = value >= 64 ? 1 : 0;
     }
 
-    void select (int program)
+    bool select (int program)
     {
         if (!validPatch (selectedBank, program))
-            return;
+            return false;
         editBuffer = banks[size_t (selectedBank)][size_t (program)];
         editBank = selectedBank;
         editIndex = program;
+        return true;
+    }
+
+    /** The sync state (0x501) names the patch the unit plays now. */
+    void reportSelection (SimulatedUnit& unit) const
+    {
+        auto state = unit.value (kSyncStateAddress).value_or (juce::Array<juce::uint8>{1, 0, 1});
+        state.resize (3);
+        state.set (1, juce::uint8 (editBank));
+        state.set (2, juce::uint8 (editIndex + 1));
+        unit.setValue (kSyncStateAddress, state);
     }
 
     void frame (juce::uint32 address, const juce::MidiMessage& message)
@@ -114,6 +127,11 @@ struct SimPatchMemory::State
             banks[size_t (bank)][size_t (byte (1))].name = name (2);
             if (editBank == bank && editIndex == byte (1))
                 editBuffer.name = name (2);
+        }
+        else if (address == kChainOrderAddress)
+        {
+            for (int k = 0; k < kRecordModules; ++k)
+                editBuffer.chainOrder[size_t (k)] = uint16_t (byte (k));
         }
         else if (address == kIRRenameAddress && juce::isPositiveAndBelow (byte (0), userIR::kSlots))
         {
@@ -145,7 +163,7 @@ struct SimPatchMemory::State
 SimPatchMemory::SimPatchMemory (SimulatedUnit& unit, SimUpload& upload)
     : state (std::make_shared<State>())
 {
-    unit.addHandler ([shared = state] (SimulatedUnit&, const juce::MidiMessage& m) { return shared->handle (m); });
+    unit.addHandler ([shared = state] (SimulatedUnit& u, const juce::MidiMessage& m) { return shared->handle (u, m); });
     upload.onStored ([shared = state] (int bank, int index, const std::vector<juce::uint8>& record)
                      { shared->stored (bank, index, record); });
 }
@@ -177,6 +195,23 @@ void SimPatchMemory::setIRName (int slot, const juce::String& name)
     std::lock_guard<std::mutex> guard (state->lock);
     if (juce::isPositiveAndBelow (slot, userIR::kSlots))
         state->irNames[size_t (slot)] = name;
+}
+
+void SimPatchMemory::setRecord (int bank, int index, const std::vector<juce::uint8>& record)
+{
+    state->stored (bank, index, record);
+}
+
+void SimPatchMemory::setEditBuffer (const std::vector<juce::uint8>& record)
+{
+    std::lock_guard<std::mutex> guard (state->lock);
+    state->editBuffer = State::decoded (record);
+    const int bank = state->editBuffer.bank != 0 ? 1 : 0;
+    if (State::validPatch (bank, state->editBuffer.index))
+    {
+        state->editBank = state->selectedBank = bank;
+        state->editIndex = state->editBuffer.index;
+    }
 }
 
 std::vector<juce::uint8> SimPatchMemory::record (int bank, int index) const

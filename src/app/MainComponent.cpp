@@ -71,7 +71,6 @@ public:
 
     int softState() const override { return controller.softState.load(); }
     void setSoftState (int state) override { controller.softState = state; }
-    void setConnected (bool isConnected) override { controller.connected = isConnected; }
     void showUpdateButton() override { controller.connectedView->updateButton.setVisible (true); }
     bool hasProgressWindow() const override { return controller.firmwareProgress != nullptr; }
 

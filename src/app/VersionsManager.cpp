@@ -4,9 +4,9 @@
 #include "app/WebLinks.h"
 #include "model/ConstVar.h"
 #include "model/DataFileAttributes.h"
+#include "model/ProcessWideInstance.h"
 
 #include <limits>
-#include <mutex>
 
 namespace
 {
@@ -158,18 +158,13 @@ VersionsManager::~VersionsManager()
 
 VersionsManager* VersionsManager::instance()
 {
-    if (auto* existing = manager.load())
-        return existing;
-
-    static std::mutex creation;
-    std::lock_guard<std::mutex> lock (creation);
-    if (manager.load() == nullptr)
-    {
-        auto* created = new VersionsManager();
-        created->initModel();
-        manager = created;
-    }
-    return manager.load();
+    return processWideInstance (manager,
+                                []
+                                {
+                                    auto* created = new VersionsManager();
+                                    created->initModel();
+                                    return created;
+                                });
 }
 
 void VersionsManager::reset()

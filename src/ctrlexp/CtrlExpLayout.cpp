@@ -15,11 +15,6 @@ void PageLook::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
     label.setFont (getComboBoxFont (box));
 }
 
-int scaled (float reference)
-{
-    return (int)(reference * ConstVar::getInstance()->scale);
-}
-
 void drawBackground (juce::Graphics& g, const char* key, int x, int y, int width)
 {
     const auto picture = loadPicture ("Background/" + juce::translate (key));

@@ -3,6 +3,7 @@
 // Layout and drawing shared by the CTRL/EXP pages: reference numbers times the UI scale, the page
 // backgrounds, the combo boxes' common setup.
 
+#include "model/ConstVar.h"
 #include "widgets/NoBordsLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -18,7 +19,7 @@ public:
 };
 
 /** A reference length times the UI scale, truncated. */
-int scaled (float reference);
+using ::scaled;
 
 /** Draws "Background/" + translate(key) at (x, y), width wide, its proportions kept; a missing
     picture draws nothing. */

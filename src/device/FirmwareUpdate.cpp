@@ -46,6 +46,12 @@ bool FirmwareUpdate::send (const juce::MidiMessage& message, const char* dumpLab
     return MIDIManager::instance()->sendPrebuilt (message, dumpLabel);
 }
 
+void FirmwareUpdate::ask (const juce::MidiMessage& message)
+{
+    answerDue = true;
+    send (message);
+}
+
 void FirmwareUpdate::reset()
 {
     stopTimer();
@@ -60,6 +66,7 @@ void FirmwareUpdate::reset()
         blocks = 0;
     blockIndex = 0;
     blocksDone = 0;
+    answerDue = false;
     blockRetries = 0;
     queryRetries = 0;
     progress = 0;
@@ -101,7 +108,7 @@ void FirmwareUpdate::startUpdate (juce::File& file)
         return;
     }
     state = 0;
-    send (FirmwareHelper::createQueryMsg());
+    ask (FirmwareHelper::createQueryMsg());
     restartTimeout();
 }
 
@@ -109,7 +116,7 @@ void FirmwareUpdate::sendQueryIfOpen()
 {
     MIDIManager::instance()->scanAndSetMidiDevice();
     if (MIDIManager::instance()->portsOpen())
-        send (FirmwareHelper::createQueryMsg());
+        ask (FirmwareHelper::createQueryMsg());
 }
 
 int FirmwareUpdate::blocksBefore (int index) const
@@ -125,15 +132,38 @@ int FirmwareUpdate::totalBlocks() const
     return blocksBefore (4);
 }
 
+void FirmwareUpdate::fail (int firstId, int secondId)
+{
+    // Idle before anything is posted: a message that follows at once cannot end the update twice.
+    reset();
+    post (firstId);
+    if (secondId != 0)
+        post (secondId);
+}
+
+bool FirmwareUpdate::isStray (const juce::MidiMessage& message) const
+{
+    // The acknowledgements carry no block number. A doubled one, or a late one whose frame has been
+    // sent again meanwhile, answers a frame already answered: one answer is taken per frame sent.
+    if (!answerDue)
+        return true;
+    // Neither a select nor the challenge request is acknowledged: an acknowledgement here is a late
+    // one of the frame before, and the answer looked for follows it.
+    return (state == 1 || state == 5) && FirmwareHelper::isAck (message);
+}
+
 //==============================================================================
 void FirmwareUpdate::handleMessage (const juce::MidiMessage& message)
 {
     if (byteAt (message, 0) != 0xF0 || byteAt (message, 2) != 0x48)
         return;
-    if (state < 0 || state > 7)
+    if (state < 0 || state > 7 || (state != 7 && isStray (message)))
         return;
     if (state != 7)
+    {
+        answerDue = false;
         restartTimeout();
+    }
 
     const bool ack = FirmwareHelper::isAck (message);
     switch (state)
@@ -143,10 +173,7 @@ void FirmwareUpdate::handleMessage (const juce::MidiMessage& message)
             break;
         case 1:
             if (byteAt (message, 5) < 0 || byteAt (message, 5) == 0x7F || FirmwareHelper::isNak (message))
-            {
-                post (CommandIds::error);
-                post (CommandIds::resetCounters);
-            }
+                fail (CommandIds::error, CommandIds::resetCounters);
             else
                 post (CommandIds::firmwareSectionSelectAccepted);
             break;
@@ -154,17 +181,11 @@ void FirmwareUpdate::handleMessage (const juce::MidiMessage& message)
             if (ack)
                 post (CommandIds::nextStep);
             else
-            {
-                reset();
-                post (CommandIds::error);
-            }
+                fail (CommandIds::error);
             break;
         case 3:
             if (blockRetries >= kMaxRetries)
-            {
-                post (CommandIds::resetCounters);
-                post (CommandIds::error);
-            }
+                fail (CommandIds::resetCounters, CommandIds::error);
             else if (ack)
             {
                 ++blockIndex;
@@ -189,28 +210,19 @@ void FirmwareUpdate::handleMessage (const juce::MidiMessage& message)
             else if (ack)
                 post (CommandIds::firmwareSectionEnded);
             else
-            {
-                post (CommandIds::error);
-                post (CommandIds::resetCounters);
-            }
+                fail (CommandIds::error, CommandIds::resetCounters);
             break;
         case 5:
             if (takeChallenge (message))
                 post (CommandIds::firmwareChallengeReceived);
             else
-            {
-                post (CommandIds::error);
-                post (CommandIds::resetCounters);
-            }
+                fail (CommandIds::error, CommandIds::resetCounters);
             break;
         case 6:
             if (ack)
                 post (CommandIds::firmwareAnswerAccepted);
             else
-            {
-                post (CommandIds::error);
-                post (CommandIds::resetCounters);
-            }
+                fail (CommandIds::error, CommandIds::resetCounters);
             break;
         case 7:
             post (CommandIds::allDone);
@@ -224,14 +236,9 @@ void FirmwareUpdate::handleQueryReply (const juce::MidiMessage& message)
 {
     const auto size = message.getRawDataSize();
     const auto* raw = message.getRawData();
-    const auto fail = [this]
-    {
-        post (CommandIds::error);
-        post (CommandIds::resetCounters);
-    };
     if (size < 24)
     {
-        fail();
+        fail (CommandIds::error, CommandIds::resetCounters);
         return;
     }
     const bool usable = size >= 27 || raw[3] == 0x01;
@@ -243,21 +250,20 @@ void FirmwareUpdate::handleQueryReply (const juce::MidiMessage& message)
 
     if (const auto mismatch = editionMismatch (unitName, FirmwareHelper::productNameOf (header)))
     {
-        post (mismatch);
-        post (CommandIds::resetCounters);
+        fail (mismatch, CommandIds::resetCounters);
         return;
     }
 
     blockSize = (juce::uint16) ((raw[22] & 0x7F) * 16 + (raw[23] & 0x7F));
     if (!usable || blockSize == 0)
     {
-        fail();
+        fail (CommandIds::error, CommandIds::resetCounters);
         return;
     }
     for (int i = 0; i < 4; ++i)
         sectionBlocks[i] = FirmwareHelper::blockCount (sectionData[i].size(), blockSize);
     state = 1;
-    send (FirmwareHelper::createSelectMsg (sectionId));
+    ask (FirmwareHelper::createSelectMsg (sectionId));
 }
 
 bool FirmwareUpdate::takeChallenge (const juce::MidiMessage& message)
@@ -286,10 +292,7 @@ void FirmwareUpdate::timerCallback()
                 ++queryRetries;
             }
             else
-            {
-                reset();
-                post (CommandIds::error);
-            }
+                fail (CommandIds::timeout); // the unit never answered: said as a time-out
             break;
         case 3:
             if (blockRetries < kMaxRetries)
@@ -298,10 +301,7 @@ void FirmwareUpdate::timerCallback()
                 ++blockRetries;
             }
             else
-            {
-                reset();
-                post (CommandIds::error);
-            }
+                fail (CommandIds::timeout);
             break;
         case kStateIdle:
             stopTimer();

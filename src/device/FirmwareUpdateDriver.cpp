@@ -57,8 +57,17 @@ void FirmwareUpdateDriver::closeWindowAndShowButton()
         shell.showUpdateButton();
 }
 
+void FirmwareUpdateDriver::finish()
+{
+    // Whatever ended the update, the update button starts the next one and a patch-list read in
+    // update mode gets its own ids again.
+    update.reset();
+    firmwareIdle = true;
+}
+
 void FirmwareUpdateDriver::endWithBox (const juce::String& text)
 {
+    finish();
     closeWindowAndShowButton();
     platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (text));
 }
@@ -73,12 +82,12 @@ bool FirmwareUpdateDriver::handleCommand (int id)
         case CommandIds::firmwareAllSectionsSent:
             update.state = 5;
             update.restartTimeout();
-            FirmwareUpdate::send (FirmwareHelper::createChallengeRequestMsg());
+            update.ask (FirmwareHelper::createChallengeRequestMsg());
             break;
         case CommandIds::firmwareChallengeReceived:
             update.state = 6;
             if (update.answer && update.challengeLength > 0)
-                FirmwareUpdate::send (FirmwareHelper::createAnswerMsg (
+                update.ask (FirmwareHelper::createAnswerMsg (
                     update.answer->answerFor (update.challenge, update.challengeLength), update.answer->constant));
             break;
         case CommandIds::firmwareAnswerAccepted:
@@ -91,6 +100,8 @@ bool FirmwareUpdateDriver::handleCommand (int id)
             shell.forgetProgressWindow();
             break;
         case CommandIds::progressCancelled:
+            // The user gave the update up: nothing more is sent, and no time-out reports it later.
+            finish();
             if (shell.softState() == 0)
                 shell.showUpdateButton();
             shell.forgetProgressWindow();
@@ -104,12 +115,15 @@ bool FirmwareUpdateDriver::handleCommand (int id)
                 juce::translate ("Firmware update succeed.\nPlease restart your Orvane device!"));
             break;
         case CommandIds::error:
-            shell.setConnected (false);
+            // The connection stays as it is: marking it lost would make the next scan ask the unit's
+            // state again, and that question would take the place of the update button's own.
+            finish();
             if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
                 modal->cancelAllModalComponents();
             shell.closeProgressWindow();
             shell.setSoftState (0);
             shell.showUpdateButton();
+            platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate ("Update error!"));
             break;
         case CommandIds::timeout:
             endWithBox ("Update timeout!");
@@ -138,7 +152,7 @@ bool FirmwareUpdateDriver::handleCommand (int id)
             break;
         case CommandIds::firmwareSectionEnded:
             update.state = 1;
-            FirmwareUpdate::send (FirmwareHelper::createSelectMsg (update.sectionId));
+            update.ask (FirmwareHelper::createSelectMsg (update.sectionId));
             break;
         case CommandIds::firmwareFileRefused:
         case CommandIds::firmwareQJFileForPlainUnit:
@@ -150,8 +164,9 @@ bool FirmwareUpdateDriver::handleCommand (int id)
             box.message = juce::translate (kNotCompatible);
             box.firstButton = juce::translate ("Continue");
             box.secondButton = juce::translate ("Cancel");
-            // The update has been told to reset (248 follows), so neither answer can resume it.
+            // The update has been reset, so neither answer can resume it.
             platform::messageBoxes().askModal (box, shell.boxOwner());
+            finish();
             closeWindowAndShowButton();
             break;
         }
@@ -169,8 +184,8 @@ void FirmwareUpdateDriver::sendHeaderOfNextSection()
         if (update.sectionBlocks[index] > 0)
         {
             update.sectionId = id;
-            FirmwareUpdate::send (FirmwareHelper::createHeaderMsg (update.header.sections[index].size,
-                                                                   (unsigned)update.sectionBlocks[index]));
+            update.ask (FirmwareHelper::createHeaderMsg (update.header.sections[index].size,
+                                                         (unsigned)update.sectionBlocks[index]));
             return;
         }
     }
@@ -199,10 +214,10 @@ void FirmwareUpdateDriver::nextStep()
         return;
     }
     const auto& nibbles = update.sectionData[index];
-    FirmwareUpdate::send (FirmwareHelper::createDataMsg (nibbles, nibbles.size(), update.blockSize, update.blockIndex));
+    update.ask (FirmwareHelper::createDataMsg (nibbles, nibbles.size(), update.blockSize, update.blockIndex));
 }
 
 void FirmwareUpdateDriver::sendEndOfSection()
 {
-    FirmwareUpdate::send (FirmwareHelper::createEndOfSectionMsg());
+    update.ask (FirmwareHelper::createEndOfSectionMsg());
 }

@@ -16,19 +16,23 @@
 //   227  state 6, the answer frame from the challenge
 //   228  stop the time-out, state 7, completion frame, post 240
 //   229  the progress window closed itself: forget it
-//   230  cancelled: show the update button (update mode), forget the window
+//   230  cancelled: the update ends, update button (update mode), forget the window
 //   240  idle again, close the window, completion frame again, "Firmware update succeed..."
-//   241  not connected, dismiss modal boxes, close the window, update mode, update button, no box
+//   241  dismiss modal boxes, close the window, update mode, update button, "Update error!"
 //   242  close the window, update button, "Update timeout!"
 //   243  close the window, update button, "Device not found!"
 //   244  progress 0
 //   245  state 2, block 0, the header of the first section with blocks (none left: end of section)
-//   246  with a window only: feed it, state 3, the next block or the end of the section
+//   246  with a window only: feed it, state 3, the next block (its answer due) or the end of the
+//        section
 //   247  end of section
 //   248  FirmwareUpdate::reset
 //   249  state 1, select sectionId
 //   252, 373  close the window, update button, "The firmware file is not compatible..."
 //   374  the same text with "Continue" / "Cancel"; both close the window (nothing can resume)
+//
+// Every ending (230, 240, 241, 242, 243, 252, 373, 374) leaves FirmwareUpdate idle and the driver
+// idle (firmwareIdle), so the update button starts the next update at once.
 
 #include "device/FirmwareUpdate.h"
 
@@ -45,7 +49,6 @@ public:
         /** -1 not reported, 0 update software, 1 normal mode. */
         virtual int softState() const = 0;
         virtual void setSoftState (int state) = 0;
-        virtual void setConnected (bool connected) = 0;
         /** Makes the connected screen's update button visible again. */
         virtual void showUpdateButton() = 0;
 
@@ -86,6 +89,8 @@ private:
     void sendHeaderOfNextSection();
     void nextStep();
     void sendEndOfSection();
+    /** The update has ended: FirmwareUpdate reset, the driver idle. */
+    void finish();
     void endWithBox (const juce::String& text);
     void closeWindowAndShowButton();
 

@@ -88,8 +88,9 @@ public:
     /** Deletes every secondary window still open and empties the window list. A running upload of
         all user patches goes on: only the unit's loss ends it (cancelLongOperations). */
     void closeAllWindows() override;
-    /** The unit went away or restarts (unplugged, factory reset): the windows close and a running
-        upload of all user patches is cancelled. */
+    /** The unit went away or restarts (unplugged, factory reset): the windows close, a running
+        upload of all user patches is cancelled, and a single upload in flight ends as one the unit
+        refused ("Update error!"; its caller hears that nothing was stored). */
     void cancelLongOperations();
 
     /** The page, description and tile caption of the effect the picker has selected. */

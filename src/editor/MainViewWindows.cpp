@@ -2,6 +2,7 @@
 #include "editor/MainView.h"
 
 #include "editor/SecondaryWindows.h"
+#include "model/CommandIds.h"
 #include "model/DataManager.h"
 #include "model/SizeDefine.h"
 #include "settings/SettingsWindow.h"
@@ -135,4 +136,8 @@ void MainView::cancelLongOperations()
     closeAllWindows();
     if (updateAllPreset != nullptr)
         updateAllPreset->cancelRun();
+    // A single upload would otherwise repeat its packets into the next connection, behind that
+    // connection's read of the patches: it ends now as one the unit did not store.
+    if (uploadOnePreset != nullptr)
+        handleCommandMessage (CommandIds::presetUploadFailed);
 }

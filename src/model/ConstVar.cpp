@@ -1,6 +1,6 @@
 #include "model/ConstVar.h"
 
-#include <mutex>
+#include "model/ProcessWideInstance.h"
 
 std::atomic<ConstVar*> ConstVar::manager{nullptr};
 
@@ -11,12 +11,5 @@ ConstVar::~ConstVar()
 
 ConstVar* ConstVar::getInstance()
 {
-    if (auto* existing = manager.load())
-        return existing;
-
-    static std::mutex creation;
-    std::lock_guard<std::mutex> lock (creation);
-    if (manager.load() == nullptr)
-        manager = new ConstVar();
-    return manager.load();
+    return processWideInstance (manager, [] { return new ConstVar(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DataAttributes.h"
+
 #include <juce_events/juce_events.h>
 
 #include <atomic>
@@ -25,3 +27,15 @@ private:
     ConstVar() = default;
     JUCE_DECLARE_NON_COPYABLE (ConstVar)
 };
+
+/** The UI scale now. */
+inline float uiScale()
+{
+    return ConstVar::getInstance()->scale;
+}
+
+/** A length of the 1000 x 572 reference layout in pixels at the UI scale, cut toward zero. */
+inline int scaled (float reference)
+{
+    return data_attributes::truncToInt (reference * uiScale());
+}

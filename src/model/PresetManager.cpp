@@ -1,9 +1,8 @@
 #include "model/PresetManager.h"
 
 #include "model/DataFileAttributes.h"
+#include "model/ProcessWideInstance.h"
 #include "platform/DataFolder.h"
-
-#include <mutex>
 
 std::atomic<PresetManager*> PresetManager::presetManager{nullptr};
 
@@ -28,14 +27,7 @@ PresetManager::~PresetManager()
 
 PresetManager* PresetManager::instance()
 {
-    if (auto* existing = presetManager.load())
-        return existing;
-
-    static std::mutex creation;
-    std::lock_guard<std::mutex> lock (creation);
-    if (presetManager.load() == nullptr)
-        presetManager = new PresetManager();
-    return presetManager.load();
+    return processWideInstance (presetManager, [] { return new PresetManager(); });
 }
 
 juce::OwnedArray<PresetModel>& PresetManager::bankOf (PresetsType type)

@@ -4,14 +4,6 @@
 #include "settings/SettingsDocuments.h"
 #include "widgets/Pictures.h"
 
-namespace
-{
-int scaled (float value)
-{
-    return (int)(value * ConstVar::getInstance()->scale);
-}
-} // namespace
-
 HelpSettings::HelpSettings()
     : group (std::make_unique<juce::GroupComponent> ("group", juce::translate ("Help:")))
 {

@@ -8,16 +8,6 @@
 namespace
 {
 constexpr int kHighestChannel = 16;
-
-float uiScale()
-{
-    return ConstVar::getInstance()->scale;
-}
-
-int scaled (float value)
-{
-    return (int)(value * uiScale());
-}
 } // namespace
 
 MIDISettings::MIDISettings (ReportSource& reports)

@@ -8,11 +8,6 @@ namespace
 {
 const juce::Colour kBackground{0xff181817};
 const juce::Colour kSeparator{0xffcccccc};
-
-float uiScale()
-{
-    return ConstVar::getInstance()->scale;
-}
 } // namespace
 
 SettingView::SettingView (ReportSource& reports)

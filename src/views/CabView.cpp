@@ -22,16 +22,6 @@ constexpr int kFieldCharacters = 3;
 const char* const kPositionNames[] = {"Position X", "Position Y", "Position Z"};
 const int kDefaultPositionIndexes[] = {2, 3, 4};
 
-float uiScale()
-{
-    return ConstVar::getInstance()->scale;
-}
-
-int scaled (float value)
-{
-    return truncToInt (value * uiScale());
-}
-
 int areaSide()
 {
     return scaled (kAreaSide);

@@ -9,16 +9,6 @@
 
 namespace
 {
-float uiScale()
-{
-    return ConstVar::getInstance()->scale;
-}
-
-int scaled (float reference)
-{
-    return (int)(reference * uiScale());
-}
-
 juce::StringArray allModuleNames()
 {
     return juce::StringArray (kModuleNames, kNumModules);

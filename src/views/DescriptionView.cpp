@@ -8,11 +8,6 @@ namespace
 {
 constexpr float kTextHeight = 12.0f;
 constexpr float kTitleHeight = 13.0f;
-
-float scale()
-{
-    return ConstVar::getInstance()->scale;
-}
 } // namespace
 
 DescriptionView::DescriptionView()
@@ -52,14 +47,14 @@ void DescriptionView::showDescription (const DescriptionItem* item)
 juce::Rectangle<int> DescriptionView::pictureArea() const
 {
     const int half = getHeight() / 2;
-    return {0, (int)(30.0f * scale()), getWidth(), juce::jmax (0, (int)((float)half - 33.0f * scale()))};
+    return {0, (int)(30.0f * uiScale()), getWidth(), juce::jmax (0, (int)((float)half - 33.0f * uiScale()))};
 }
 
 void DescriptionView::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::lightgrey);
     g.setFont (scaledFont (kTitleHeight));
-    g.drawText (title, 0, (int)(10.0f * scale()), getWidth(), (int)(15.0f * scale()), juce::Justification::centred,
+    g.drawText (title, 0, (int)(10.0f * uiScale()), getWidth(), (int)(15.0f * uiScale()), juce::Justification::centred,
                 true);
 
     const auto picture = loadPicture ("Image/" + moduleName + "/" + effectName + ".png");

@@ -52,14 +52,9 @@ const StyleGroup kStyleGroups[] = {
     {"Blues", 5},   {"Latin", 10},   {"Electronic", 5}, {"World", 10}, {"Various Beat", 10}, {"Mentronome", 10},
 };
 
-int scaled (float reference)
-{
-    return (int)(reference * ConstVar::getInstance()->scale);
-}
-
 juce::Rectangle<int> scaled (float x, float y, float w, float h)
 {
-    return {scaled (x), scaled (y), scaled (w), scaled (h)};
+    return {::scaled (x), ::scaled (y), ::scaled (w), ::scaled (h)};
 }
 
 PresetManager& library()

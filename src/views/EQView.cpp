@@ -12,11 +12,6 @@ namespace
 {
 constexpr int kBandEQType = 2;
 constexpr int kPopupTimeoutMs = 2000;
-
-float uiScale()
-{
-    return ConstVar::getInstance()->scale;
-}
 } // namespace
 
 EQView::EQView (ReportSource& reports)

@@ -11,11 +11,6 @@ namespace
 constexpr int kFirstUserIRRow = 70;
 constexpr float kFontHeight = 12.0f;
 
-int scaled (float reference)
-{
-    return (int)(reference * ConstVar::getInstance()->scale);
-}
-
 int rowHeight()
 {
     return juce::jmax (1, scaled (21.0f));

@@ -20,11 +20,6 @@ const juce::Colour shadedBand{0xff433c30};
 const juce::Colour rowLine{0xff2f2a21};
 const juce::Colour tabTextOff{0xfffdfdfd};
 
-int scaled (float value)
-{
-    return (int)(value * ConstVar::getInstance()->scale);
-}
-
 int rowHeight()
 {
     return juce::jmax (1, scaled (kRowHeight));

@@ -9,12 +9,6 @@
 
 namespace
 {
-/** A reference value of the 660-wide dialog times the UI scale, cut toward zero. */
-int scaled (float referenceValue)
-{
-    return (int)(referenceValue * ConstVar::getInstance()->scale);
-}
-
 /** The folder the next browse starts in becomes the field's only recent entry and its default
     target, and is kept as "CurrentDir". */
 void rememberFolder (juce::FilenameComponent& field, const juce::File& shown, const juce::File& folder)

@@ -9,11 +9,6 @@
 
 namespace
 {
-int scaled (float reference)
-{
-    return (int)(reference * ConstVar::getInstance()->scale);
-}
-
 bool isModuleItem (int id)
 {
     return id >= 1 && id <= kNumModules;

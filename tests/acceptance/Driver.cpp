@@ -114,7 +114,7 @@ bool Driver::doubleClick (juce::Component& target) const
     return true;
 }
 
-bool Driver::clickRow (juce::ListBox& list, int row) const
+bool Driver::clickRow (juce::ListBox& list, int row, juce::ModifierKeys buttons) const
 {
     const auto place = list.getRowPosition (row, true);
     auto* model = list.getModel();
@@ -126,8 +126,8 @@ bool Driver::clickRow (juce::ListBox& list, int row) const
     }
     // Headless, the list builds no row components of its own; this is what its row does on a click.
     const auto at = place.getCentre().toFloat();
-    list.selectRowsBasedOnModifierKeys (row, {}, false);
-    model->listBoxItemClicked (row, eventFor (list, at, juce::ModifierKeys::leftButtonModifier, 1, at, false));
+    list.selectRowsBasedOnModifierKeys (row, buttons, false);
+    model->listBoxItemClicked (row, eventFor (list, at, buttons, 1, at, false));
     afterGesture();
     return true;
 }
@@ -153,6 +153,65 @@ bool Driver::drag (juce::Component& target, juce::Point<int> from, juce::Point<i
     hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
     afterGesture();
     return true;
+}
+
+juce::DragAndDropTarget* Driver::dropTargetAt (juce::Point<int> point,
+                                               const juce::DragAndDropTarget::SourceDetails& drag,
+                                               juce::Component*& component) const
+{
+    for (component = root.getComponentAt (point); component != nullptr; component = component->getParentComponent())
+        if (auto* target = dynamic_cast<juce::DragAndDropTarget*> (component);
+            target != nullptr && target->isInterestedInDragSource (drag))
+            return target;
+    return nullptr;
+}
+
+bool Driver::dragAndDrop (juce::Component& source, juce::Point<int> from, juce::Point<int> by,
+                          const juce::var& description) const
+{
+    auto* hit = hitAt (source, from);
+    if (hit == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach '" << source.getName() << "' for a drag and drop";
+        return false;
+    }
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+    const auto start = hit->getLocalPoint (&source, from).toFloat();
+    hit->mouseDown (eventFor (*hit, start, left, 1, start, false));
+
+    juce::DragAndDropTarget::SourceDetails drag{description, &source, {}};
+    juce::DragAndDropTarget* over = nullptr;
+    juce::Component* overComponent = nullptr;
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const auto point = root.getLocalPoint (&source, from + by * i / steps);
+        juce::Component* component = nullptr;
+        auto* target = dropTargetAt (point, drag, component);
+        if (component != overComponent)
+        {
+            if (over != nullptr)
+                over->itemDragExit (drag);
+            over = target;
+            overComponent = component;
+            if (over != nullptr)
+                over->itemDragEnter (drag);
+        }
+        if (over != nullptr)
+        {
+            drag.localPosition = overComponent->getLocalPoint (&root, point);
+            over->itemDragMove (drag);
+        }
+        afterGesture();
+    }
+    if (over != nullptr)
+        over->itemDropped (drag);
+    const auto end = start + by.toFloat();
+    hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
+    afterGesture();
+    if (over == nullptr)
+        ADD_FAILURE() << "nothing under the pointer took the drop of '" << source.getName() << "'";
+    return over != nullptr;
 }
 
 bool Driver::wheel (juce::Component& target, float deltaY, int turns) const
@@ -201,6 +260,64 @@ bool Driver::type (juce::TextEditor& field, const juce::String& text) const
     field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     afterGesture();
     return true;
+}
+
+bool Driver::edit (juce::Label& label, const juce::String& text) const
+{
+    if (!label.isEditableOnSingleClick() || hitAt (label, label.getLocalBounds().getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach the label '" << label.getName() << "' to edit it";
+        return false;
+    }
+    // What the click does: the framework's own test asks the desktop whether the release was over
+    // the label, which a window off the desktop never is.
+    label.showEditor();
+    auto* field = label.getCurrentTextEditor();
+    if (field == nullptr)
+    {
+        ADD_FAILURE() << "the label '" << label.getName() << "' opened no field";
+        return false;
+    }
+    // Headless the label never has the keyboard focus, so the field's first change notification
+    // ends the edit as a lost focus would: the whole text is typed before the loop delivers it.
+    return type (*field, text);
+}
+
+bool Driver::choose (juce::ComboBox& box, const juce::String& itemText) const
+{
+    if (hitAt (box, box.getLocalBounds().getCentre()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot reach the box '" << box.getName() << "' to choose '" << itemText << "'";
+        return false;
+    }
+    const int id = itemIdOf (*box.getRootMenu(), itemText);
+    if (id == 0)
+    {
+        juce::StringArray items;
+        for (int i = 0; i < box.getNumItems(); ++i)
+            items.add (box.getItemText (i));
+        ADD_FAILURE() << "the box '" << box.getName() << "' offers no '" << itemText
+                      << "' to choose (it offers: " << items.joinIntoString (", ") << ")";
+        return false;
+    }
+    // The framework's menu cannot be worked headless (it closes itself in a process that is not in
+    // front); what its answer does to the box is this: the popup ends, then the choice is set with
+    // the box's change notification to follow.
+    box.hidePopup();
+    box.setSelectedId (id);
+    afterGesture();
+    return true;
+}
+
+int itemIdOf (const juce::PopupMenu& menu, const juce::String& text)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.subMenu == nullptr && !item.isSeparator && item.isEnabled && item.itemID != 0 && item.text == text)
+            return item.itemID;
+    }
+    return 0;
 }
 
 bool waitFor (const std::function<bool()>& condition, const char* what, int timeoutMs)

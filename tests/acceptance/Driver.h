@@ -55,17 +55,32 @@ public:
                   juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier) const;
     bool rightClick (juce::Component& target) const;
     bool doubleClick (juce::Component& target) const;
-    /** A click on a row of a list, as the list's row delivers it: the row is selected, then the
-        list's model hears the click. The row must be within the list's shown area. */
-    bool clickRow (juce::ListBox& list, int row) const;
+    /** A click on a row of a list, as the list's row delivers it: the row is selected (a right
+        click keeps a selected row), then the list's model hears the click. The row must be within
+        the list's shown area. */
+    bool clickRow (juce::ListBox& list, int row,
+                   juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier) const;
     /** A press, a drag by (dx, dy) in steps, and the release. */
     bool drag (juce::Component& target, juce::Point<int> from, juce::Point<int> by) const;
+    /** A drag and drop from a point of the source by (dx, dy): the press on the source, the drag
+        delivered as the framework's drag image delivers it (enter, moves and the drop, to the
+        drop target under the pointer that takes `description`), then the release. Headless, the
+        framework cannot start the drag itself: it asks the real pointer whether it is dragging.
+        False, and a failure, when the source cannot be reached or no target took the drop. */
+    bool dragAndDrop (juce::Component& source, juce::Point<int> from, juce::Point<int> by,
+                      const juce::var& description) const;
     /** Turns of the wheel over the component's centre; a positive delta is away from the user. */
     bool wheel (juce::Component& target, float deltaY, int turns = 1) const;
     /** A key press delivered to the component and then up its parents until one takes it. */
     bool key (juce::Component& target, const juce::KeyPress& press) const;
     /** Text typed into an editor field followed by Return, as the keyboard would type it. */
     bool type (juce::TextEditor& field, const juce::String& text) const;
+    /** A click on an editable label, the text typed into the field it opens, and Return. */
+    bool edit (juce::Label& label, const juce::String& text) const;
+    /** The item with this text chosen from a combo box's popup menu. The box must be reachable and
+        the item shown and enabled in its menu; the box then hears the choice as the framework's
+        menu tells it, after the menu has closed. False (and a failure) when it cannot be chosen. */
+    bool choose (juce::ComboBox& box, const juce::String& itemText) const;
 
 private:
     template <typename T>
@@ -80,11 +95,19 @@ private:
             collect<T> (*child, test, found);
     }
     static void reportAmbiguous (const char* type, int count);
+    /** The drop target at a point of the root that takes the drag, as the framework looks for it:
+        the topmost component there, then its parents. */
+    juce::DragAndDropTarget* dropTargetAt (juce::Point<int> point, const juce::DragAndDropTarget::SourceDetails& drag,
+                                           juce::Component*& component) const;
     /** The topmost component at a point of the target, or null when the target cannot be reached. */
     juce::Component* hitAt (juce::Component& target, juce::Point<int> local) const;
 
     juce::Component& root;
 };
+
+/** The id of the enabled item with this text in a menu or one of its sub-menus; 0 when there is
+    none. For the menus RecordingPopupMenus keeps: `menus.choose (i, itemIdOf (menus.shown[i].menu, text))`. */
+int itemIdOf (const juce::PopupMenu& menu, const juce::String& text);
 
 /** Runs the message loop until the condition holds; false (and the description as a failure) when
     it does not within a generous time, so a loaded machine only makes the test slower. */

@@ -23,7 +23,6 @@
 #include "model/PresetRecordConverters.h"
 #include "sim/FirmwareImage.h"
 #include "sim/SimFirmware.h"
-#include "views/IRWavConversion.h"
 #include "views/SelectIRFile.h"
 
 #include <map>
@@ -90,8 +89,9 @@ const char* nameOf (Fault f)
 }
 
 constexpr const char* kSuccess = "success";
-/** A firmware update that ends without a word: its window closes and the update button is back. */
-constexpr const char* kButtonAgain = "update button again";
+/** A firmware update that ends without a word (its window closes and the update button is back):
+    never an expected ending, but named in the table rather than waited out as a hang. */
+constexpr const char* kWithoutAWord = "ended without a word";
 
 struct Cell
 {
@@ -144,10 +144,7 @@ const auto* const printer = ::testing::AddGlobalTestEnvironment (new MatrixPrint
 constexpr int kTimeoutMs = 1500;
 constexpr int kFirmwareTimeoutMs = 5000; // the update's own, not changeable from outside
 
-const std::map<int, firmware_test::Image> kSections = {{0, sim::firmwarePattern (3000, 1)},
-                                                       {1, sim::firmwarePattern (200, 2)},
-                                                       {2, sim::firmwarePattern (1, 3)},
-                                                       {16, sim::firmwarePattern (129, 4)}};
+const auto& kSections = firmware_test::longSections();
 
 class FaultMatrix : public EditorSession, public ::testing::WithParamInterface<Cell>
 {
@@ -158,9 +155,7 @@ protected:
         if (GetParam().transfer == Transfer::firmware)
         {
             VersionsManager::instance()->initModel();
-            sim::SimFirmware::Options options;
-            options.verifier = firmware_test::verifierFor (firmware_test::loadAnswerFixture());
-            firmware = sim::SimFirmware::install (unit, std::move (options));
+            firmware = firmware_test::installUpdateSoftware (unit);
         }
     }
 
@@ -350,17 +345,7 @@ void FaultMatrix::runIRUpload()
     const auto slot = irUpload.slot (3);
     if (result == kSuccess)
     {
-        ASSERT_TRUE (slot.has_value());
-        EXPECT_EQ (slot->name, "Hall");
-        const auto expected = irSamplesOf (wav);
-        ASSERT_EQ (slot->samples.size() * 3, expected.getSize());
-        for (size_t i = 0; i < slot->samples.size(); ++i)
-        {
-            const auto* b = static_cast<const juce::uint8*> (expected.getData()) + 3 * i;
-            const juce::int32 value =
-                (juce::int32 (b[0]) | juce::int32 (b[1]) << 8 | juce::int32 (b[2]) << 16) << 8 >> 8;
-            ASSERT_EQ (slot->samples[i], value) << "sample " << i;
-        }
+        expectUnitHoldsIR (3, "Hall", wav);
         expectUnitMatchesEditor();
     }
     else
@@ -372,9 +357,7 @@ void FaultMatrix::runIRUpload()
 
 void FaultMatrix::runFirmware()
 {
-    const auto image = sim::makeFirmwareImage (kSections);
-    const auto file = testing_support::testHome().getChildFile ("update.bin");
-    file.replaceWithData (image.data(), image.size());
+    const auto file = firmware_test::writeImageFile (sim::makeFirmwareImage (kSections));
     startEditor();
     ASSERT_TRUE (waitFor ([this] { return controller->connectedView->updateButton.isVisible(); }, "the update button"));
     controller->firmwareDriver->answerFile = firmware_test::answerFixture();
@@ -391,14 +374,25 @@ void FaultMatrix::runFirmware()
                               return controller->firmwareProgress == nullptr &&
                                      controller->connectedView->updateButton.isVisible();
                           },
-                          kButtonAgain);
+                          kWithoutAWord);
     if (result == "Firmware update succeed. Please restart your Orvane device!")
         result = kSuccess;
     record (result);
-    // Every cell ends the update on the first try (FirmwareScenario shows the way back); no
-    // section is taken as complete, and the unit is not restarted into a half-written firmware.
-    EXPECT_FALSE (firmware->rebooted());
     EXPECT_EQ (controller->firmwareProgress, nullptr);
+    EXPECT_TRUE (controller->firmwareIdle()) << "the update button starts the next update";
+    if (result == kSuccess)
+    {
+        EXPECT_TRUE (firmware->rebooted());
+        firmware_test::expectEverySectionTaken (*firmware, kSections);
+        EXPECT_EQ (firmware->refusedBlocks(), 0);
+    }
+    else
+    {
+        // Section 0 is never taken as complete, and the unit is not restarted into a half-written
+        // firmware.
+        EXPECT_TRUE (firmware->sectionOrder().empty());
+        EXPECT_FALSE (firmware->rebooted());
+    }
 }
 } // namespace
 
@@ -433,21 +427,15 @@ std::vector<Cell> cells()
         {Transfer::uploadOne, "Update error!", "Update timeout!"},
         {Transfer::uploadAll, "Update error!", "Update timeout!"},
         {Transfer::irUpload, "Update error!", "Update timeout!"},
-        {Transfer::firmware, kButtonAgain, kButtonAgain},
+        {Transfer::firmware, "Update error!", "Update timeout!"},
     };
     std::vector<Cell> all;
     for (const auto& row : rows)
         for (auto fault : {Fault::drop, Fault::corrupt, Fault::duplicate, Fault::delay, Fault::refuse, Fault::silence})
-        {
-            // The unit's update software takes a block once: a block sent again after a lost,
-            // late or doubled acknowledgement is refused, and so the update ends.
-            const bool once = row.transfer == Transfer::firmware;
             all.push_back ({row.transfer, fault,
                             fault == Fault::refuse    ? row.refused
                             : fault == Fault::silence ? row.silent
-                            : once                    ? kButtonAgain
                                                       : kSuccess});
-        }
     return all;
 }
 } // namespace

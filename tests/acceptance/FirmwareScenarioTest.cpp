@@ -1,22 +1,23 @@
 // The firmware update as the user runs it: a unit in its update software, the update button, the
-// two confirmations, the file chosen, the unit taking every section; and the cable pulled in the
-// middle of the update, after which a second update completes.
+// two confirmations, the file chosen, the unit taking every section; the cable pulled in the
+// middle of the update, after which a second update completes; and an update the unit refuses,
+// after which the update button starts the next one at once.
 
 #include "Session.h"
 
 #include "device/FirmwareTestSupport.h"
-#include "sim/FirmwareImage.h"
-#include "sim/SimFirmware.h"
 
 using acceptance::EditorSession;
 using acceptance::waitFor;
+using firmware_test::expectEverySectionTaken;
 
 namespace
 {
-const std::map<int, firmware_test::Image> kSections = {{0, sim::firmwarePattern (3000, 1)},
-                                                       {1, sim::firmwarePattern (700, 2)},
-                                                       {2, sim::firmwarePattern (1, 3)},
-                                                       {16, sim::firmwarePattern (129, 4)}};
+const auto& kSections = firmware_test::longSections();
+
+/** The unit's answers to the update before the one to its tenth block: the section query, the
+    section's header and nine blocks. */
+constexpr int kAnswersBeforeTheTenthBlock = 11;
 
 class FirmwareScenario : public EditorSession
 {
@@ -24,12 +25,8 @@ protected:
     FirmwareScenario()
     {
         VersionsManager::instance()->initModel();
-        sim::SimFirmware::Options options;
-        options.verifier = firmware_test::verifierFor (firmware_test::loadAnswerFixture());
-        firmware = sim::SimFirmware::install (unit, std::move (options));
-        const auto image = sim::makeFirmwareImage (kSections);
-        file = testing_support::testHome().getChildFile ("update.bin");
-        file.replaceWithData (image.data(), image.size());
+        firmware = firmware_test::installUpdateSoftware (unit);
+        file = firmware_test::writeImageFile (sim::makeFirmwareImage (kSections));
     }
 
     /** The connected screen of a unit in its update software. */
@@ -37,7 +34,10 @@ protected:
     {
         ASSERT_TRUE (waitFor (
             [this]
-            { return controller->connectedView->isVisible() && controller->connectedView->updateButton.isVisible(); },
+            {
+                return controller->connectedView->isVisible() && controller->connectedView->updateButton.isVisible() &&
+                       user().reachable (controller->connectedView->updateButton);
+            },
             "the update button"));
         controller->firmwareDriver->answerFile = firmware_test::answerFixture();
     }
@@ -47,18 +47,10 @@ protected:
     {
         boxes.modalAnswers = {1, 1};
         boxes.asked.clear();
+        const auto asked = choosers.requests.size();
         ASSERT_TRUE (user().click (controller->connectedView->updateButton));
-        ASSERT_TRUE (waitFor ([this] { return !choosers.requests.empty(); }, "the firmware file chooser"));
+        ASSERT_TRUE (waitFor ([&] { return choosers.requests.size() > asked; }, "the firmware file chooser"));
         choosers.choose (choosers.requests.size() - 1, file);
-    }
-
-    /** Update frames long enough to be data blocks that reached the unit. */
-    int blocksSent() const
-    {
-        int n = 0;
-        for (const auto& message : unit.log())
-            n += message.isSysEx() && message.getRawDataSize() > 2 * 64;
-        return n;
     }
 
     std::shared_ptr<sim::SimFirmware> firmware;
@@ -73,8 +65,7 @@ TEST_F (FirmwareScenario, UpdateButtonSendsEverySectionOfTheChosenFile)
     updateWithTheFile();
     ASSERT_TRUE (waitFor ([this] { return firmware->rebooted() && controller->firmwareIdle(); }, "the update's end"));
     settle();
-    for (const auto& [id, bytes] : kSections)
-        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    expectEverySectionTaken (*firmware, kSections);
     EXPECT_EQ (boxes.noticeLines(),
                juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
 }
@@ -83,8 +74,13 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
 {
     startEditor();
     waitForUpdateButton();
+    // The unit's answer to the tenth block is lost: the update waits for it when the cable goes,
+    // however fast the rest would have run.
+    unit.spareNext (kAnswersBeforeTheTenthBlock);
+    unit.dropNext (1);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor ([this] { return blocksSent() >= 10; }, "ten blocks on their way"));
+    ASSERT_TRUE (waitFor ([this] { return !unit.faultsPending() && firmware_test::blocksReceived (unit) >= 10; },
+                          "ten blocks on their way"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this] { return controller->firmwareIdle() && controller->firmwareProgress == nullptr; },
                           "nothing of the update left running"));
@@ -97,24 +93,27 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
     updateWithTheFile();
     ASSERT_TRUE (
         waitFor ([this] { return firmware->rebooted() && controller->firmwareIdle(); }, "the second update's end"));
-    for (const auto& [id, bytes] : kSections)
-        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    expectEverySectionTaken (*firmware, kSections);
 }
 
 TEST_F (FirmwareScenario, UpdateButtonAfterAFailedUpdate)
 {
-    GTEST_SKIP() << "open: after an update that ended on refused blocks, the update button that comes back opens "
-                    "no file chooser until the unit is plugged in again";
     startEditor();
     waitForUpdateButton();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::nak, 4);
     updateWithTheFile();
-    ASSERT_TRUE (waitFor (
-        [this]
-        { return controller->firmwareProgress == nullptr && controller->connectedView->updateButton.isVisible(); },
-        "the update button after the refused blocks"));
+    ASSERT_TRUE (waitFor ([this] { return controller->firmwareProgress == nullptr && !boxes.notices.empty(); },
+                          "the end of the refused update"));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
+    EXPECT_FALSE (firmware->rebooted());
+
+    boxes.notices.clear();
+    waitForUpdateButton();
     updateWithTheFile();
-    ASSERT_TRUE (waitFor ([this] { return firmware->rebooted(); }, "the second update's end"));
-    for (const auto& [id, bytes] : kSections)
-        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    ASSERT_TRUE (
+        waitFor ([this] { return firmware->rebooted() && controller->firmwareIdle(); }, "the second update's end"));
+    settle();
+    expectEverySectionTaken (*firmware, kSections);
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
 }

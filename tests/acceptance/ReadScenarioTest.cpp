@@ -65,8 +65,7 @@ TEST_P (UnpluggedRead, LeavesNothingRunningAndTheNextConnectionReadsEverything)
     changed.records[3][0] = 0, changed.records[3][1] = 3;
     changed.records[150][0] = 1, changed.records[150][1] = 150 - 99;
     content = changed;
-    download.setStoredRecord (0, 3, content.records[3]);
-    download.setStoredRecord (1, 150 - 99, content.records[150]);
+    serve (content);
 
     plugIn();
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
@@ -98,9 +97,7 @@ TEST_F (ReadScenario, FactoryResetOnTheUnitIsReadIntoTheEditor)
     }
     reset.editBuffer = reset.records[99 + 7];
     content = reset;
-    for (int i = 0; i < 99; ++i)
-        download.setStoredRecord (1, i, content.records[size_t (99 + i)]);
-    download.setEditBuffer (content.editBuffer);
+    serve (content);
     sim::sendReport (unit, 0x20608, {100});
 
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the reset's read"));

@@ -1,6 +1,8 @@
 #include "Session.h"
 
 #include "app/AppConfig.h"
+#include "device/AddressMap.h"
+#include "device/ControllerMap.h"
 #include "device/MIDIHelper.h"
 #include "model/ConstVar.h"
 #include "model/DataManager.h"
@@ -10,6 +12,7 @@
 #include "model/UserIR.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimReports.h"
+#include "views/IRWavConversion.h"
 
 #include <map>
 
@@ -25,6 +28,13 @@ PatchRecordBytes wireRecord (const PresetModel& patch, int bank, int index)
     record.bank = juce::uint8 (bank);
     record.index = juce::uint8 (index);
     return encodePatchRecord (record);
+}
+
+PatchRecordBytes recordOf (const std::vector<juce::uint8>& held)
+{
+    PatchRecordBytes bytes{};
+    std::copy_n (held.begin(), std::min (held.size(), bytes.size()), bytes.begin());
+    return bytes;
 }
 
 juce::String hexOf (const juce::uint8* bytes, size_t size)
@@ -77,8 +87,15 @@ void EditorSession::serve (const UnitContent& served)
 {
     for (int bank = 0; bank < 2; ++bank)
         for (int i = 0; i < PresetManager::patchesPerBank; ++i)
-            download.setStoredRecord (bank, i, served.records[size_t (bank * 99 + i)]);
+        {
+            const auto& record = served.records[size_t (bank * 99 + i)];
+            download.setStoredRecord (bank, i, record);
+            memory.setRecord (bank, i, {record.begin(), record.end()});
+        }
     download.setEditBuffer (served.editBuffer);
+    memory.setEditBuffer ({served.editBuffer.begin(), served.editBuffer.end()});
+    // In step, playing the patch its edit buffer was loaded from (bank, number 1-99).
+    unit.setValue (0x501, {1, served.editBuffer[0], juce::uint8 (served.editBuffer[1] + 1)});
     download.setGlobalBlock (served.global);
     for (int slot = 0; slot < 10; ++slot)
         download.setIRName (slot, served.irNames[size_t (slot)], slot * 11);
@@ -113,6 +130,15 @@ void EditorSession::unplugAndWaitForDisconnectedScreen()
                           "the disconnected screen"));
 }
 
+void EditorSession::plugIn()
+{
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = 0; i < PresetManager::patchesPerBank; ++i)
+            download.setStoredRecord (bank, i, unitRecord (bank, i));
+    download.setEditBuffer (recordOf (memory.editBuffer()));
+    unit.plug();
+}
+
 void EditorSession::settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -124,13 +150,22 @@ void EditorSession::settle()
 
 PatchRecordBytes EditorSession::unitRecord (int bank, int index) const
 {
-    if (const auto stored = upload.record (bank, index))
+    return recordOf (memory.record (bank, index));
+}
+
+void EditorSession::expectUnitHoldsIR (int slot, const juce::String& name, const juce::File& wav) const
+{
+    const auto held = irUpload.slot (slot);
+    ASSERT_TRUE (held.has_value()) << "the unit holds no IR in slot " << slot + 1;
+    EXPECT_EQ (held->name, name);
+    const auto expected = irSamplesOf (wav);
+    ASSERT_EQ (held->samples.size() * 3, expected.getSize());
+    for (size_t i = 0; i < held->samples.size(); ++i)
     {
-        PatchRecordBytes bytes{};
-        std::copy_n (stored->begin(), std::min (stored->size(), bytes.size()), bytes.begin());
-        return bytes;
+        const auto* b = static_cast<const juce::uint8*> (expected.getData()) + 3 * i;
+        const juce::int32 value = (juce::int32 (b[0]) | juce::int32 (b[1]) << 8 | juce::int32 (b[2]) << 16) << 8 >> 8;
+        ASSERT_EQ (held->samples[i], value) << "sample " << i;
     }
-    return content.records[size_t (bank * 99 + index)];
 }
 
 void EditorSession::expectUnitMatchesEditor()
@@ -155,13 +190,25 @@ void EditorSession::expectUnitMatchesEditor()
         EXPECT_EQ (entry->Name, uploaded ? uploaded->name : content.irNames[size_t (slot)]) << "IR slot " << slot;
     }
 
-    // Every value the editor wrote, as the unit took it, against the editor's answer when the unit
-    // reads it back.
+    // Every value the editor wrote, as the unit took it last, against the editor's answer when the
+    // unit reads it back. A patch's module values are read at the family of the patch the unit
+    // plays now: an edit saved from a factory patch into a user slot lives on in the user patch.
+    const int family = MIDIHelper::patchFamily (library.currentPreset->presetsType);
     std::map<juce::uint32, juce::Array<juce::uint8>> written;
+    std::map<int, int> controllers; // the last value the editor sent of each controller
     for (const auto& message : unit.log())
+    {
         if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData)
-            if (const auto value = unit.value (MIDIHelper::addressOf (message)))
-                written[MIDIHelper::addressOf (message)] = *value;
+        {
+            auto address = MIDIHelper::addressOf (message);
+            if (const auto match = addressmap::find (address); match && match->row->patchFamily)
+                address = addressmap::addressOf (*match->row, match->index, family);
+            written[address] = juce::Array<juce::uint8> (message.getRawData() + wire::kPayloadOffset,
+                                                         message.getRawDataSize() - wire::kFrameOverhead);
+        }
+        if (message.isController())
+            controllers[message.getControllerNumber()] = message.getControllerValue();
+    }
     const auto readable = sim::readableAddresses();
     for (const auto& [address, value] : written)
     {
@@ -180,6 +227,30 @@ void EditorSession::expectUnitMatchesEditor()
             << "the unit holds " << hexOf (value.begin(), (size_t)value.size()) << " at "
             << juce::String::toHexString ((int)address) << ", the editor answers its read with ["
             << answers.joinIntoString (", ") << "]";
+    }
+
+    // The drum machine is set by control changes, and the editor answers the unit's reads of its
+    // addresses with them: each drum controller the editor sent, against its answer.
+    using addressmap::Param;
+    const std::pair<int, Param> drum[] = {{midimap::kDrumOn, Param::drumOn},
+                                          {midimap::kDrumPlay, Param::drumPlay},
+                                          {midimap::kDrumStyle, Param::drumStyle},
+                                          {midimap::kDrumVolume, Param::drumVolume}};
+    for (const auto& [controller, param] : drum)
+    {
+        const auto sent = controllers.find (controller);
+        if (sent == controllers.end())
+            continue;
+        unit.clearLog();
+        sim::sendRead (unit, addressmap::addressOf (param));
+        settle();
+        juce::StringArray answers;
+        for (const auto& message : unit.log())
+            if (message.isController() && message.getControllerNumber() == controller)
+                answers.add (juce::String (message.getControllerValue()));
+        EXPECT_EQ (answers.joinIntoString (", "), juce::String (sent->second))
+            << "the editor's answers to the unit's read of the drum controller " << controller
+            << " against the value it sent";
     }
 }
 } // namespace acceptance

@@ -3,7 +3,8 @@
 // The whole editor against the simulated unit, as a user meets it: the connection controller (the
 // main window's content, at the window's reference size) on the in-process ports, the watch of the
 // device link ticking on its own timer, and a unit that serves the download, takes uploads of
-// patches and IRs, and holds patches of its own that differ from slot to slot. Message boxes,
+// patches and IRs, holds patches of its own that differ from slot to slot, and keeps in its patch
+// memory what the editor saves, names and uploads. Message boxes,
 // file choosers, popup menus and links are recorded and answered by the test, as a user would.
 //
 // Every scenario ends with expectUnitMatchesEditor: what the unit holds against what the editor
@@ -20,6 +21,7 @@
 #include "platform/PopupMenus.h"
 #include "sim/SimDownload.h"
 #include "sim/SimIRUpload.h"
+#include "sim/SimPatchMemory.h"
 #include "sim/SimUpload.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
@@ -63,9 +65,13 @@ protected:
     /** The user at the main window. */
     Driver user() const { return Driver (*controller); }
 
-    /** Unplugs the unit and waits for the disconnected screen; plugs it in again. */
+    /** Unplugs the unit and waits for the disconnected screen. */
     void unplugAndWaitForDisconnectedScreen();
-    void plugIn() { unit.plug(); }
+    /** Plugs the unit in again; its next download serves what its patch memory holds now. */
+    void plugIn();
+
+    /** The unit holds this content from now on: its patch memory and what its download serves. */
+    void serve (const UnitContent& served);
 
     /** The unit's messages so far, handled and delivered, and the editor's answers to them. */
     void settle();
@@ -73,10 +79,16 @@ protected:
     /** The end of every scenario: every patch of both banks, the IR names and the firmware version
         as the editor holds them against what the unit holds, byte for byte; and every value the
         editor wrote to the unit read back from the editor by the unit, byte for byte against what
-        the unit took. */
+        the unit took; and the last value of every drum controller the editor sent against its
+        answer when the unit reads that drum setting. */
     void expectUnitMatchesEditor();
 
-    /** The unit's record of a patch: what it served, or what an upload stored there since. */
+    /** The unit's user-IR slot holds an IR of this name with the samples the editor makes of the
+        WAV file, sample for sample. */
+    void expectUnitHoldsIR (int slot, const juce::String& name, const juce::File& wav) const;
+
+    /** The unit's record of a patch: what it served, or what a save, a name or an upload made of
+        it since. */
     PatchRecordBytes unitRecord (int bank, int index) const;
 
     testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
@@ -90,10 +102,8 @@ protected:
     sim::SimDownload download{unit};
     sim::SimUpload upload{unit};
     sim::SimIRUpload irUpload{unit};
+    sim::SimPatchMemory memory{unit, upload};
     MIDIManager* manager = nullptr;
     std::unique_ptr<MainComponent> controller;
-
-private:
-    void serve (const UnitContent& served);
 };
 } // namespace acceptance

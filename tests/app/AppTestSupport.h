@@ -12,6 +12,7 @@
 #include "sim/SimDownload.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
+#include "support/UnitLog.h"
 
 #include <gtest/gtest.h>
 
@@ -78,15 +79,7 @@ protected:
     }
 
     /** How many read requests for the address reached the unit. */
-    int readsOf (juce::uint32 address) const
-    {
-        int n = 0;
-        for (const auto& message : unit.log())
-            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandRead &&
-                MIDIHelper::addressOf (message) == address)
-                ++n;
-        return n;
-    }
+    int readsOf (juce::uint32 address) const { return testing_support::readsOf (unit, address); }
 
     testing_support::ScopedDataFolder data{testing_support::builtDataFolder()};
     platform::RecordingMessageBoxes boxes;

@@ -3,15 +3,13 @@
 #include "model/CommandIds.h"
 
 using app_test::ControllerFixture;
-using sim::firmwarePattern;
+using firmware_test::blocksReceived;
+using firmware_test::writeImageFile;
 using sim::makeFirmwareImage;
 
 namespace
 {
-const std::map<int, firmware_test::Image> kSections = {{0, firmwarePattern (300, 1)},
-                                                       {1, firmwarePattern (100, 2)},
-                                                       {2, firmwarePattern (1, 3)},
-                                                       {16, firmwarePattern (129, 4)}};
+const auto& kSections = firmware_test::shortSections();
 
 /** A unit in its update software, the controller on its connected screen. */
 class FirmwareFlow : public ControllerFixture
@@ -20,9 +18,7 @@ protected:
     FirmwareFlow()
     {
         VersionsManager::instance()->initModel();
-        sim::SimFirmware::Options options;
-        options.verifier = firmware_test::verifierFor (firmware_test::loadAnswerFixture());
-        firmware = sim::SimFirmware::install (unit, std::move (options));
+        firmware = firmware_test::installUpdateSoftware (unit);
     }
 
     void startInUpdateMode()
@@ -41,22 +37,6 @@ protected:
         settle();
         ASSERT_EQ (choosers.requests.size(), 1u);
         EXPECT_FALSE (controller->connectedView->updateButton.isVisible());
-    }
-
-    juce::File imageFile (const firmware_test::Image& image)
-    {
-        auto file = testing_support::testHome().getChildFile ("update.bin");
-        file.replaceWithData (image.data(), image.size());
-        return file;
-    }
-
-    /** Update frames long enough to be data blocks that reached the unit. */
-    int blocksSent() const
-    {
-        int n = 0;
-        for (const auto& message : unit.log())
-            n += message.isSysEx() && message.getRawDataSize() > 2 * 64;
-        return n;
     }
 
     std::shared_ptr<sim::SimFirmware> firmware;
@@ -84,15 +64,14 @@ TEST_F (FirmwareFlow, ChosenFileIsSentToTheUnitBehindTheProgressWindow)
 {
     startInUpdateMode();
     pressUpdate();
-    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
+    choosers.choose (0, writeImageFile (makeFirmwareImage (kSections)));
     EXPECT_FALSE (controller->firmwareIdle());
     EXPECT_NE (controller->firmwareProgress.get(), nullptr);
 
     ASSERT_TRUE (testing_support::pumpUntil ([this] { return controller->firmwareIdle(); }, 20000));
     settle();
     EXPECT_TRUE (firmware->rebooted());
-    for (const auto& [id, bytes] : kSections)
-        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    firmware_test::expectEverySectionTaken (*firmware, kSections);
     EXPECT_EQ (boxes.noticeLines(),
                juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
@@ -106,7 +85,7 @@ TEST_F (FirmwareFlow, FileTheUnitCannotTakeEndsWithItsMessageAndTheButton)
     pressUpdate();
     auto image = makeFirmwareImage (kSections);
     image[14] ^= 0xFF; // checksum no longer matches
-    choosers.choose (0, imageFile (image));
+    choosers.choose (0, writeImageFile (image));
     settle();
     EXPECT_EQ (boxes.noticeLines(),
                juce::StringArray ("information: The firmware file is not compatible with your device."));
@@ -120,7 +99,7 @@ TEST_F (FirmwareFlow, UnpluggingDuringTheUpdateStopsItAndLeavesNothingRunning)
     startInUpdateMode();
     pressUpdate();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
-    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
+    choosers.choose (0, writeImageFile (makeFirmwareImage (kSections)));
     settle();
     ASSERT_NE (controller->firmwareProgress.get(), nullptr);
 
@@ -140,19 +119,23 @@ TEST_F (FirmwareFlow, CancelledWindowGivesTheButtonBackAndSendsNoMoreBlocks)
     startInUpdateMode();
     pressUpdate();
     firmware->inject (sim::SimFirmware::Stage::block, sim::SimFirmware::Fault::silence, 1000);
-    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
-    ASSERT_TRUE (testing_support::pumpUntil ([this] { return blocksSent() > 0; }, 5000));
+    choosers.choose (0, writeImageFile (makeFirmwareImage (kSections)));
+    ASSERT_TRUE (testing_support::pumpUntil ([this] { return blocksReceived (unit) > 0; }, 5000));
 
     controller->firmwareProgress->threadComplete (true); // the window's cancel button
     settle();
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
     EXPECT_TRUE (controller->connectedView->updateButton.isVisible());
+    // The update has ended: no time-out reports it later, the button starts the next one.
+    EXPECT_TRUE (controller->firmwareIdle());
+    EXPECT_EQ (controller->firmwareUpdate->state, FirmwareUpdate::kStateIdle);
+    EXPECT_FALSE (controller->firmwareUpdate->isTimerRunning());
 
-    // The unanswered block's time-out asks for it again; with no window nothing is sent.
-    const auto sent = blocksSent();
+    // A block asked for after the cancel is not sent.
+    const auto sent = blocksReceived (unit);
     controller->postCommandMessage (CommandIds::nextStep);
     settle();
-    EXPECT_EQ (blocksSent(), sent);
+    EXPECT_EQ (blocksReceived (unit), sent);
     EXPECT_TRUE (boxes.notices.empty());
 }
 
@@ -177,7 +160,7 @@ TEST_F (FirmwareFlow, ChoiceArrivingAfterAnUnpluggingStartsNothing)
     pressUpdate();
     unit.unplug();
     tick (3);
-    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
+    choosers.choose (0, writeImageFile (makeFirmwareImage (kSections)));
     settle();
     EXPECT_TRUE (controller->firmwareIdle());
     EXPECT_EQ (controller->firmwareProgress.get(), nullptr);
@@ -191,7 +174,7 @@ TEST_F (FirmwareFlow, FileDifferingFromThePublishedReleaseIsSentOnlyAfterConfirm
     ASSERT_NE (latest, nullptr);
     latest->md5 = "00112233445566778899aabbccddeeff";
     boxes.modalAnswers = {0};
-    choosers.choose (0, imageFile (makeFirmwareImage (kSections)));
+    choosers.choose (0, writeImageFile (makeFirmwareImage (kSections)));
     settle();
     EXPECT_EQ (boxes.asked.size(), 1u);
     EXPECT_TRUE (controller->firmwareIdle());

@@ -14,10 +14,6 @@ AlgorithmModel* fixtureEntry (int module)
     return list[catalogue->AlgorithmIndex (kModuleNames[module], fixtureEffects[module].code)];
 }
 
-Bytes bytesOf (const juce::MidiMessage& message)
-{
-    return Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
-}
 } // namespace
 
 int fixtureParamCount (int module)
@@ -59,72 +55,22 @@ ReportSource& fixtureReports()
 }
 
 CtrlExpTest::CtrlExpTest()
-    : data (testing_support::builtDataFolder())
+    : UnitLinkTest (10)
 {
-    // The catalogue decides the language on first use; later tests install their own.
-    DataManager::instance();
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
-    setApplicationColours (look);
-    ConstVar::getInstance()->scale = 1.0f;
-    ConstVar::getInstance()->modelIndex = 0;
-    manager = MIDIManager::installInstance (unit.createBackend(), 0);
-    manager->timerCallback();
-    manager->synced = true;
-    router = std::make_unique<ReportRouter> (screen, *PresetManager::instance(), manager->listeners);
     runningTest = this;
-    // A fresh edit buffer for every test, then the fixture's content in it.
-    PresetManager::instance()->setCurrentPreset (PRESETS_FACTORY, 1);
+    // The fresh edit buffer takes the fixture's content (the model only: nothing is sent).
     loadFixturePatch();
-    EXPECT_TRUE (unit.waitUntilIdle());
-    unit.clearLog();
 }
 
 CtrlExpTest::~CtrlExpTest()
 {
     runningTest = nullptr;
-    router.reset();
-    delete MIDIManager::midiManager;
-    ConstVar::getInstance()->scale = 1.0f;
-    ConstVar::getInstance()->modelIndex = 0;
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-}
-
-std::vector<Bytes> CtrlExpTest::sent()
-{
-    EXPECT_TRUE (unit.waitUntilIdle());
-    std::vector<Bytes> all;
-    for (const auto& message : unit.log())
-        all.push_back (bytesOf (message));
-    return all;
-}
-
-void CtrlExpTest::settle()
-{
-    // Notifications queue more notifications (a text change, then its listener's), so run the loop
-    // a few rounds.
-    for (int i = 0; i < 4; ++i)
-        testing_support::pumpFor (10);
-}
-
-void CtrlExpTest::report (juce::uint32 address, const Bytes& bytes)
-{
-    sim::sendReport (unit, address, payload (bytes));
-    ASSERT_TRUE (unit.waitUntilIdle());
-    settle();
-    manager->processPendingMessages();
-    settle();
 }
 
 //==============================================================================
 void pick (juce::ComboBox& box, int id)
 {
     box.setSelectedId (id, juce::sendNotificationSync);
-}
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    testing_support::pumpFor (10);
 }
 
 void clickArrow (CustomTextEditor& box, bool up)

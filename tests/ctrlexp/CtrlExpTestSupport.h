@@ -4,15 +4,9 @@
 // edit buffer with a known effect in every slot, the link in step, and the user's gestures.
 
 #include "ctrlexp/ControlAndEXP.h"
-#include "device/MIDIManager.h"
-#include "editor/ReportRouter.h"
-#include "model/DataManager.h"
-#include "model/PresetManager.h"
 #include "model/SizeDefine.h"
-#include "sim/SimReports.h"
-#include "sim/SimulatedUnit.h"
-#include "support/TestSupport.h"
-#include "widgets/DefaultLookAndFeel.h"
+#include "support/Gestures.h"
+#include "support/UnitLinkTest.h"
 #include "widgets/DocumentWindowLook.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +15,9 @@
 
 namespace ctrlexp_test
 {
-using Bytes = std::vector<int>;
-
-/** A data frame as the unit must see it from the editor (ZR300 header), written out by hand. */
-inline Bytes frame (juce::uint32 address, const Bytes& payload)
-{
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, 0x12};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
-}
-
-inline juce::Array<juce::uint8> payload (const Bytes& bytes)
-{
-    juce::Array<juce::uint8> out;
-    for (auto b : bytes)
-        out.add ((juce::uint8)b);
-    return out;
-}
+using testing_support::Bytes;
+using testing_support::frame;
+using testing_support::payload;
 
 /** The effects of the fixture patch, by module: name and code in the shipped catalogue. AMP's code
     is above 127, so it travels in two halves. */
@@ -62,37 +39,14 @@ std::unique_ptr<PresetModel> fixturePatch();
 /** Makes the edit buffer a copy of the fixture patch. */
 void loadFixturePatch();
 
-class CtrlExpTest : public ::testing::Test
+/** The edit buffer holds the fixture patch. */
+class CtrlExpTest : public testing_support::UnitLinkTest
 {
 protected:
     CtrlExpTest();
     ~CtrlExpTest() override;
 
-public:
-    /** Where the pages hear the unit: the editor's report router, on this test's link. */
-    ReportSource& reports() { return *router; }
-
-protected:
     ControllAndEXPParam& block() { return *PresetManager::instance()->currentPreset->ctrlAndExp; }
-
-    /** Every message that reached the unit since the last clear, once the link is quiet. */
-    std::vector<Bytes> sent();
-    /** Runs the message loop long enough for every queued notification of the pages. */
-    void settle();
-    /** The unit reports a value, and the editor takes it in and shows it. */
-    void report (juce::uint32 address, const Bytes& bytes);
-
-    testing_support::ScopedDataFolder data;
-    sim::SimulatedUnit unit;
-    MIDIManager* manager = nullptr;
-    DefaultLookAndFeel look;
-
-private:
-    struct QuietScreen : ReportRouter::Shell
-    {
-        void closeAllWindows() override {}
-    } screen;
-    std::unique_ptr<ReportRouter> router;
 };
 
 /** The report router of the test that runs now. */
@@ -101,8 +55,7 @@ ReportSource& fixtureReports();
 // The user's gestures.
 /** A choice in a combo box's menu. */
 void pick (juce::ComboBox& box, int id);
-/** A click on a button, delivered as the framework delivers one. */
-void click (juce::Button& button);
+using testing_support::click;
 /** The spin box's "previous" (one down) or "next" (one up) button. */
 void clickArrow (CustomTextEditor& box, bool up);
 /** Typing a number into the spin box. */

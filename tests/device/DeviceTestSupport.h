@@ -5,6 +5,7 @@
 #include "model/PresetManager.h"
 #include "sim/SimulatedUnit.h"
 #include "support/TestSupport.h"
+#include "support/UnitLog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,8 @@
 
 namespace device_test
 {
-using Bytes = std::vector<int>;
-
-inline Bytes bytesOf (const juce::MidiMessage& message)
-{
-    return Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
-}
+using testing_support::Bytes;
+using testing_support::bytesOf;
 
 inline juce::MidiMessage messageOf (const Bytes& bytes)
 {
@@ -26,17 +23,7 @@ inline juce::MidiMessage messageOf (const Bytes& bytes)
     return juce::MidiMessage (raw.data(), (int)raw.size());
 }
 
-/** A frame of the unit's dialogue (command 0x12 data, 0x11 read) under a model's header (0 ZR300,
-    1 ZR30), written out without the frame builder. */
-inline Bytes unitFrame (int model, int command, juce::uint32 address, const Bytes& payload)
-{
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, model == 1 ? 0x50 : 0x64, command};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
-}
+using testing_support::unitFrame;
 
 inline juce::Array<juce::uint8> payloadOf (std::initializer_list<int> values)
 {
@@ -123,13 +110,7 @@ protected:
     }
 
     /** Every message that reached the unit so far, as bytes. */
-    std::vector<Bytes> sent() const
-    {
-        std::vector<Bytes> all;
-        for (const auto& message : unit.log())
-            all.push_back (bytesOf (message));
-        return all;
-    }
+    std::vector<Bytes> sent() const { return testing_support::loggedBytes (unit); }
 
     int opens (sim::VirtualMidiPorts::Kind kind) const
     {

@@ -36,7 +36,6 @@ public:
 
     int softState() const override { return soft; }
     void setSoftState (int state) override { soft = state; }
-    void setConnected (bool isConnected) override { connected = isConnected; }
     void showUpdateButton() override { ++updateButtonShown; }
     bool hasProgressWindow() const override { return window; }
     void feedProgressWindow (float p, int c, int t) override
@@ -61,7 +60,6 @@ public:
     FirmwareUpdateDriver driver;
     std::vector<int> ids;
     int soft = 0;
-    bool connected = true;
     int updateButtonShown = 0;
     bool window = true;
     int windowClosed = 0;
@@ -75,20 +73,12 @@ class FirmwareUpdateTest : public device_test::LinkFixture
 protected:
     FirmwareUpdateTest() { answer = firmware_test::loadAnswerFixture(); }
 
-    /** Installs the unit's update software with a verifier on the test tables. */
     void installUnit (sim::SimFirmware::Options options = {})
     {
-        if (!options.verifier)
-            options.verifier = firmware_test::verifierFor (answer);
-        firmware = sim::SimFirmware::install (unit, std::move (options));
+        firmware = firmware_test::installUpdateSoftware (unit, std::move (options));
     }
 
-    juce::File writeImage (const Image& image)
-    {
-        auto file = testing_support::testHome().getChildFile ("update.bin");
-        file.replaceWithData (image.data(), image.size());
-        return file;
-    }
+    static juce::File writeImage (const Image& image) { return firmware_test::writeImageFile (image); }
 
     /** Starts the update and runs the message loop until the driver has ended it. */
     void run (Controller& controller, juce::File file)
@@ -117,10 +107,7 @@ protected:
     platform::RecordingMessageBoxes boxes;
 };
 
-const std::map<int, Image> kSections = {{0, firmwarePattern (300, 1)},
-                                        {1, firmwarePattern (100, 2)},
-                                        {2, firmwarePattern (1, 3)},
-                                        {16, firmwarePattern (129, 4)}};
+const auto& kSections = firmware_test::shortSections();
 } // namespace
 
 TEST_F (FirmwareUpdateTest, WholeUpdateReachesTheUnitSectionBySection)
@@ -129,9 +116,7 @@ TEST_F (FirmwareUpdateTest, WholeUpdateReachesTheUnitSectionBySection)
     Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
     run (controller, writeImage (makeFirmwareImage (kSections)));
 
-    EXPECT_EQ (firmware->sectionOrder(), (std::vector<int>{0, 1, 2, 16}));
-    for (const auto& [id, bytes] : kSections)
-        EXPECT_EQ (firmware->section (id), bytes) << "section " << id;
+    firmware_test::expectEverySectionTaken (*firmware, kSections);
     EXPECT_EQ (firmware->refusedBlocks(), 0);
     EXPECT_TRUE (firmware->rebooted());
     EXPECT_EQ (unit.value (0x500), device_test::payloadOf ({1, 0}));
@@ -160,7 +145,7 @@ TEST_F (FirmwareUpdateTest, SmallBlocksNumberModulo128AndEmptySectionsArePassedO
     // Section 0 is empty: its select is answered with the header of section 1.
     run (controller, writeImage (makeFirmwareImage ({{1, firmwarePattern (200, 7)}, {16, firmwarePattern (3, 8)}})));
 
-    ASSERT_TRUE (controller.driver.firmwareIdle);
+    ASSERT_TRUE (firmware->rebooted());
     const auto blocks = sentWithCommand (0x04);
     ASSERT_EQ (blocks.size(), 203u);
     EXPECT_EQ (blocks[130][4], 2);
@@ -182,50 +167,52 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
         const char* what;
         std::function<void (sim::SimFirmware&, sim::SimulatedUnit&)> inject;
         int endingId;
-        const char* notice; // null: no box
+        const char* notice;
     };
+    constexpr const char* kError = "information: Update error!";
+    constexpr const char* kTimeout = "information: Update timeout!";
     const Case cases[] = {
-        {"silent unit", [] (sim::SimFirmware&, sim::SimulatedUnit& u) { u.setSilent (true); }, CommandIds::error,
-         nullptr},
+        {"silent unit", [] (sim::SimFirmware&, sim::SimulatedUnit& u) { u.setSilent (true); }, CommandIds::timeout,
+         kTimeout},
         {"malformed query reply",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::query, Fault::malformed); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"refused section", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.refuseSection (1); }, CommandIds::error,
-         nullptr},
+         kError},
         {"NAK to a select", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::select, Fault::nak); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"silent after a select",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::select, Fault::silence); },
-         CommandIds::timeout, "information: Update timeout!"},
+         CommandIds::timeout, kTimeout},
         {"NAK to a header", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::nak); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"silent after a header",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::header, Fault::silence); },
-         CommandIds::timeout, "information: Update timeout!"},
+         CommandIds::timeout, kTimeout},
         {"block refused four times",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::block, Fault::nak, 4); }, CommandIds::error,
-         nullptr},
+         kError},
         {"block refused, then silence",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&)
          {
              f.inject (Stage::block, Fault::nak);
              f.inject (Stage::block, Fault::silence, 10);
          },
-         CommandIds::error, nullptr},
+         CommandIds::timeout, kTimeout},
         {"malformed end-of-section ACK",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::endOfSection, Fault::malformed); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"silent after the last section",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::silence); },
-         CommandIds::timeout, "information: Update timeout!"},
+         CommandIds::timeout, kTimeout},
         {"malformed challenge",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::challenge, Fault::malformed); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"answer refused", [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::nak); },
-         CommandIds::error, nullptr},
+         CommandIds::error, kError},
         {"silent after the answer",
          [] (sim::SimFirmware& f, sim::SimulatedUnit&) { f.inject (Stage::answer, Fault::silence); },
-         CommandIds::timeout, "information: Update timeout!"},
+         CommandIds::timeout, kTimeout},
     };
     const auto file = writeImage (makeFirmwareImage (kSections));
     for (const auto& c : cases)
@@ -240,19 +227,16 @@ TEST_F (FirmwareUpdateTest, FaultsEndTheUpdateWithTheirMessage)
         run (controller, file);
 
         EXPECT_TRUE (controller.saw (c.endingId));
-        EXPECT_FALSE (controller.driver.firmwareIdle);
+        // Ended once, with its message, and ready for the next update.
+        EXPECT_EQ (boxes.noticeLines(), juce::StringArray (c.notice));
+        EXPECT_TRUE (controller.driver.firmwareIdle);
         EXPECT_EQ (controller.update.state, FirmwareUpdate::kStateIdle);
+        EXPECT_FALSE (controller.update.isTimerRunning());
         EXPECT_FALSE (controller.window);
         EXPECT_GE (controller.updateButtonShown, 1);
         EXPECT_FALSE (firmware->rebooted());
-        ASSERT_EQ (boxes.notices.size(), c.notice != nullptr ? 1u : 0u);
-        if (c.notice != nullptr)
-        {
-            EXPECT_EQ (boxes.noticeLines()[0], c.notice);
-        }
         if (c.endingId == CommandIds::error)
         {
-            EXPECT_FALSE (controller.connected);
             EXPECT_EQ (controller.soft, 0);
         }
     }
@@ -266,8 +250,94 @@ TEST_F (FirmwareUpdateTest, RetriesABlockUntilTheUnitTakesIt)
     firmware->inject (Stage::block, Fault::silence, 1);
     Controller controller (kShortTimeoutMs * 3);
     run (controller, writeImage (makeFirmwareImage (kSections)));
-    EXPECT_TRUE (controller.driver.firmwareIdle);
+    EXPECT_TRUE (firmware->rebooted());
     EXPECT_EQ (firmware->section (0), kSections.at (0));
+}
+
+TEST_F (FirmwareUpdateTest, LostRefusedDoubledOrLateBlockAcknowledgementsCostOneRepeat)
+{
+    // The unit takes the third block, and its ACK goes wrong on the way back.
+    constexpr int kTimeoutMs = 1000;
+    struct Case
+    {
+        const char* what;
+        std::function<void (sim::SimulatedUnit&)> fault;
+        int takenAgain; // blocks the unit is sent again after taking them
+    };
+    const Case cases[] = {
+        {"lost", [] (sim::SimulatedUnit& u) { u.dropNext (1); }, 1},
+        {"arrives as a NAK", [] (sim::SimulatedUnit& u) { u.corruptNext (1); }, 1},
+        {"arrives twice", [] (sim::SimulatedUnit& u) { u.duplicateNext (1); }, 0},
+        {"arrives after the time-out", [] (sim::SimulatedUnit& u) { u.delayNext (1, kTimeoutMs * 3 / 2); }, 1},
+    };
+    const auto file = writeImage (makeFirmwareImage (kSections));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        installUnit();
+        boxes.notices.clear();
+        unit.spareNext (3 + 2); // the query reply, the select, the header, two blocks
+        c.fault (unit);
+        Controller controller (kTimeoutMs);
+        run (controller, file);
+
+        EXPECT_FALSE (unit.faultsPending());
+        EXPECT_TRUE (firmware->rebooted());
+        firmware_test::expectEverySectionTaken (*firmware, kSections);
+        EXPECT_EQ (firmware->refusedBlocks(), 0);
+        EXPECT_EQ (firmware->blocksTakenAgain(), c.takenAgain);
+        EXPECT_EQ (boxes.noticeLines(),
+                   juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
+    }
+}
+
+TEST_F (FirmwareUpdateTest, AnAcknowledgementNoFrameAskedForIsPassedOver)
+{
+    // An extra ACK reaches the editor just before the unit's answer to a frame: after the next block
+    // went out (so it is taken for that block, and the block's own ACK is the one passed over), or
+    // where no ACK is an answer at all (a select, the challenge request).
+    struct Case
+    {
+        const char* what;
+        int command;
+        int number; // of the block or the selected section
+    };
+    const Case cases[] = {
+        {"after the next block went out", 0x04, 3},
+        {"before the select reply", 0x7F, 1},
+        {"before the challenge", 0x07, 0},
+    };
+    const auto file = writeImage (makeFirmwareImage (kSections));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        installUnit();
+        boxes.notices.clear();
+        auto once = std::make_shared<bool> (false);
+        unit.addHandler (
+            [c, once] (sim::SimulatedUnit& u, const juce::MidiMessage& m)
+            {
+                const auto* raw = m.getRawData();
+                const auto size = m.getRawDataSize();
+                const bool hit = MIDIHelper::isUpdateFrame (m) && size >= 5 && raw[3] == c.command &&
+                                 (c.command == 0x07 || (size > 5 && raw[4] == c.number));
+                if (hit && !*once)
+                {
+                    *once = true;
+                    u.sendToEditor (device_test::messageOf ({0xF0, 0x7E, 0x48, 0x03, 0x7F, 0xF7}));
+                }
+                return false; // the update software answers as well
+            });
+        Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
+        run (controller, file);
+
+        EXPECT_TRUE (*once);
+        EXPECT_TRUE (firmware->rebooted());
+        firmware_test::expectEverySectionTaken (*firmware, kSections);
+        EXPECT_EQ (firmware->refusedBlocks(), 0);
+        EXPECT_EQ (boxes.noticeLines(),
+                   juce::StringArray ("information: Firmware update succeed.\nPlease restart your Orvane device!"));
+    }
 }
 
 TEST_F (FirmwareUpdateTest, FilesThatCannotBeSentSendNothing)
@@ -338,7 +408,7 @@ TEST_F (FirmwareUpdateTest, EditionsOfFileAndUnitMustMatch)
         Controller controller (kShortTimeoutMs);
         run (controller, writeImage (makeFirmwareImage (kSections, c.fileName)));
 
-        EXPECT_EQ (controller.driver.firmwareIdle, c.completes);
+        EXPECT_TRUE (controller.driver.firmwareIdle); // ended either way
         EXPECT_EQ (firmware->rebooted(), c.completes);
         EXPECT_FALSE (controller.window);
         if (!c.completes)
@@ -382,7 +452,7 @@ TEST_F (FirmwareUpdateTest, FileDifferingFromTheReleaseIsSentOnlyAfterConfirmati
     controller.publishedMd5 = " " + juce::MD5 (image.data(), image.size()).toHexString().toUpperCase() + "\n";
     run (controller, writeImage (image));
     EXPECT_TRUE (boxes.asked.empty());
-    EXPECT_TRUE (controller.driver.firmwareIdle);
+    EXPECT_TRUE (firmware->rebooted());
 }
 
 TEST_F (FirmwareUpdateTest, QueryReplyUsabilityAndBoundedChallenge)
@@ -432,6 +502,7 @@ TEST_F (FirmwareUpdateTest, QueryReplyUsabilityAndBoundedChallenge)
         SCOPED_TRACE (length);
         Controller controller (FirmwareUpdate::kDefaultTimeoutMs);
         controller.update.state = 5;
+        controller.update.answerDue = true; // the challenge request has gone out
         Bytes challenge{0xF0, 0x7E, 0x48, 0x07};
         for (int i = 0; i < 2 * length; ++i)
             challenge.push_back (i & 0x0F);

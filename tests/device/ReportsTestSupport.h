@@ -16,12 +16,7 @@ using device_test::Bytes;
 /** A parameter frame as the unit sends it (ZR300 header), written out without the frame builder. */
 inline Bytes unitFrame (int command, juce::uint32 address, const Bytes& payload)
 {
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, command};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
+    return testing_support::unitFrame (0, command, address, payload);
 }
 
 inline Bytes report (juce::uint32 address, const Bytes& payload)

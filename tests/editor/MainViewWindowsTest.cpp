@@ -12,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 #include "settings/SettingsWindow.h"
 #include "sim/HeadlessDisplay.h"
+#include "support/UnitLog.h"
 
 namespace
 {
@@ -29,15 +30,7 @@ protected:
 
     ~MainViewWindows() override { view.reset(); }
 
-    int readsOf (juce::uint32 address) const
-    {
-        int n = 0;
-        for (const auto& message : unit.log())
-            if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandRead &&
-                MIDIHelper::addressOf (message) == address)
-                ++n;
-        return n;
-    }
+    int readsOf (juce::uint32 address) const { return testing_support::readsOf (unit, address); }
 
     void openAll()
     {

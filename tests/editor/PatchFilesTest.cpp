@@ -364,6 +364,34 @@ TEST_F (PatchFiles, ASingleImportTheUnitDidNotTakeIsTakenBack)
     }
 }
 
+// Fault pinned: a single upload went on repeating its packets after the unit had gone, into the
+// next connection, where it completed behind that connection's read and left the editor showing
+// the slot's old patch while the unit held the imported one.
+TEST_F (PatchFiles, ASingleImportEndsUntakenWhenTheUnitGoes)
+{
+    chunked::timeoutMs = 100;
+    library().setCurrentPreset (PRESETS_FACTORY, 12); // user slot 11
+    const auto before = LibraryState::now();
+    simUpload.ignoreNext (sim::SimUpload::Packet::tail, 1000); // the cable goes before the tail's answer
+    const auto file = folder.getChildFile ("in.prst");
+    write (file, canonical (fileOf ({changedRecord (3, "Cut Off", 0)}), 11));
+    ASSERT_TRUE (view.patchImport().importFile (file));
+    ASSERT_TRUE (view.patchImport().awaitingUpload());
+
+    view.cancelLongOperations(); // unplugged, or a factory reset on the unit
+    EXPECT_EQ (view.uploadOnePreset, nullptr);
+    EXPECT_EQ (view.busyMode, BusyMode::idle);
+    EXPECT_FALSE (view.patchImport().awaitingUpload());
+    EXPECT_TRUE (LibraryState::now() == before) << "the slot, the edit buffer and the selection are put back";
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
+
+    // Nothing of the upload follows, however long the unit stays: no repeat, no second ending.
+    const auto later = sentBy ([] { testing_support::pumpFor (500); });
+    EXPECT_TRUE (later.empty()) << later.size() << " frames after the upload ended";
+    EXPECT_EQ (boxes.notices.size(), 1u);
+    EXPECT_FALSE (onUnit (11).has_value());
+}
+
 TEST_F (PatchFiles, ATakenSingleImportIsSelectedOnTheUnit)
 {
     library().setCurrentPreset (PRESETS_FACTORY, 12);

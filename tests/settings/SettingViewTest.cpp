@@ -214,31 +214,14 @@ TEST_F (SettingsWindowClose, AsksForTheSoftwareStateOnceAndGoes)
 //==============================================================================
 namespace
 {
-struct RenderCase
-{
-    Model model;
-    looktest::Language language;
-    float scale;
-};
-
-void PrintTo (const RenderCase& c, std::ostream* os)
-{
-    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language) << "_" << c.scale;
-}
-
-class SettingsRenders : public SettingsFixture, public ::testing::WithParamInterface<RenderCase>
+class SettingsRenders : public RenderFixture
 {
 protected:
-    SettingsRenders()
-        : SettingsFixture (GetParam().model, GetParam().language, GetParam().scale)
-    {
-    }
-
     juce::String name (const juce::String& what) const
     {
         const auto& c = GetParam();
-        return "settings/" + juce::String (c.model == Model::zr300 ? "zr300" : "zr30") + "_" + what + "_" +
-               looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
+        return "settings/" + juce::String (modelTag (c.model)) + "_" + what + "_" + looktest::languageTag (c.language) +
+               "_" + juce::String (c.scale, 1);
     }
 };
 } // namespace

@@ -366,26 +366,7 @@ TEST_F (SettingsPages, MidiAndHelpLayout)
 
 namespace
 {
-struct PageRenderCase
-{
-    Model model;
-    looktest::Language language;
-    float scale;
-};
-
-void PrintTo (const PageRenderCase& c, std::ostream* os)
-{
-    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language) << "_" << c.scale;
-}
-
-class SettingsPageRenders : public SettingsFixture, public ::testing::WithParamInterface<PageRenderCase>
-{
-protected:
-    SettingsPageRenders()
-        : SettingsFixture (GetParam().model, GetParam().language, GetParam().scale)
-    {
-    }
-};
+using SettingsPageRenders = RenderFixture;
 } // namespace
 
 TEST_P (SettingsPageRenders, EveryPage)
@@ -393,8 +374,8 @@ TEST_P (SettingsPageRenders, EveryPage)
     const auto& c = GetParam();
     global().midiChannel = 1;
     SettingsDriver driver (c.scale);
-    const auto tag = juce::String (c.model == Model::zr300 ? "zr300" : "zr30") + "_" +
-                     looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
+    const auto tag =
+        juce::String (modelTag (c.model)) + "_" + looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
     for (const auto which : {SettingsPage::midi, SettingsPage::about, SettingsPage::updateFirmware, SettingsPage::help,
                              SettingsPage::releaseNotes})
     {
@@ -418,9 +399,9 @@ TEST_P (SettingsPageRenders, EveryPage)
 }
 
 INSTANTIATE_TEST_SUITE_P (BothModelsLanguagesAndScales, SettingsPageRenders,
-                          ::testing::Values (PageRenderCase{Model::zr300, looktest::Language::english, 1.0f},
-                                             PageRenderCase{Model::zr300, looktest::Language::english, 1.6f},
-                                             PageRenderCase{Model::zr300, looktest::Language::chinese, 1.0f},
-                                             PageRenderCase{Model::zr300, looktest::Language::chinese, 1.6f},
-                                             PageRenderCase{Model::zr30, looktest::Language::english, 1.0f},
-                                             PageRenderCase{Model::zr30, looktest::Language::chinese, 1.6f}));
+                          ::testing::Values (RenderCase{Model::zr300, looktest::Language::english, 1.0f},
+                                             RenderCase{Model::zr300, looktest::Language::english, 1.6f},
+                                             RenderCase{Model::zr300, looktest::Language::chinese, 1.0f},
+                                             RenderCase{Model::zr300, looktest::Language::chinese, 1.6f},
+                                             RenderCase{Model::zr30, looktest::Language::english, 1.0f},
+                                             RenderCase{Model::zr30, looktest::Language::chinese, 1.6f}));

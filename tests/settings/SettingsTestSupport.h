@@ -44,12 +44,7 @@ inline GlobalParam& global()
 /** A data frame as the unit must see it from the editor, written out without the frame builder. */
 inline Bytes frame (Model model, juce::uint32 address, const Bytes& payload)
 {
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, model == Model::zr30 ? 0x50 : 0x64, 0x12};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
+    return testing_support::unitFrame ((int)model, 0x12, address, payload);
 }
 
 inline bool sameImage (const juce::Image& a, const juce::Image& b)
@@ -186,5 +181,33 @@ protected:
     looktest::ScopedDefaultLook look;
     std::unique_ptr<looktest::ScopedLanguage> scopedLanguage;
     platform::RecordingMessageBoxes boxes;
+};
+
+/** A render of the settings window: the unit's model, the language and the UI scale. */
+struct RenderCase
+{
+    Model model;
+    looktest::Language language;
+    float scale;
+};
+
+inline const char* modelTag (Model model)
+{
+    return model == Model::zr300 ? "zr300" : "zr30";
+}
+
+inline void PrintTo (const RenderCase& c, std::ostream* os)
+{
+    *os << (c.model == Model::zr300 ? "ZR300" : "ZR30") << "_" << looktest::languageTag (c.language) << "_" << c.scale;
+}
+
+/** The settings fixture of a render case. */
+class RenderFixture : public SettingsFixture, public ::testing::WithParamInterface<RenderCase>
+{
+protected:
+    RenderFixture()
+        : SettingsFixture (GetParam().model, GetParam().language, GetParam().scale)
+    {
+    }
 };
 } // namespace settings_test

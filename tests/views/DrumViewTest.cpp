@@ -10,6 +10,7 @@
 #include "platform/PopupMenus.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimReports.h"
+#include "support/Gestures.h"
 #include "support/Golden.h"
 #include "views/DrumView.h"
 
@@ -120,11 +121,7 @@ int waiting (const platform::RecordingPopupMenus& menus)
 //==============================================================================
 // The user's gestures.
 
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    testing_support::pumpFor (10);
-}
+using testing_support::click;
 
 /** The framework's open menu window that takes the keys: the deepest one. */
 juce::Component* openMenu()
@@ -587,16 +584,7 @@ TEST_F (DrumPanel, PanelGoneStopsListening)
 //==============================================================================
 namespace
 {
-struct RenderCase
-{
-    looktest::Language language;
-    float scale;
-};
-
-void PrintTo (const RenderCase& c, std::ostream* os)
-{
-    *os << looktest::languageTag (c.language) << "_" << c.scale;
-}
+using RenderCase = looktest::LanguageAndScale;
 
 class DrumPanelRenders : public DrumPanel, public ::testing::WithParamInterface<RenderCase>
 {

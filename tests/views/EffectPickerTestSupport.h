@@ -6,7 +6,7 @@
 
 #include "device/ReportListener.h"
 #include "model/AlgorithmModel.h"
-#include "support/TestSupport.h"
+#include "support/Gestures.h"
 #include "views/EffectSelectListener.h"
 #include "views/ModuleView.h"
 
@@ -118,23 +118,7 @@ inline int markedRow (const ModuleView& view)
 
 inline juce::MouseEvent mouseEvent (juce::Component& target, juce::ModifierKeys mods)
 {
-    const auto now = juce::Time::getCurrentTime();
-    const juce::Point<float> at{5.0f, 5.0f};
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            at,
-            mods,
-            1.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &target,
-            &target,
-            now,
-            at,
-            now,
-            1,
-            false};
+    return testing_support::mouseAt (target, 5.0f, 5.0f, mods);
 }
 
 /** A click on a row of the list as shown, through the row's own component as the framework

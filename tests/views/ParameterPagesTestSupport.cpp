@@ -9,16 +9,6 @@
 
 namespace pages_test
 {
-Bytes frame (juce::uint32 address, const Bytes& payload)
-{
-    Bytes bytes{0xF0, 0x21, 0x25, 0x7F, 0x5A, 0x52, 0x2D, 0x64, 0x12};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back ((int)(address >> shift) & 0xFF);
-    bytes.insert (bytes.end(), payload.begin(), payload.end());
-    bytes.push_back (0xF7);
-    return bytes;
-}
-
 Bytes parameterFrame (int module, const Bytes& payload)
 {
     return frame (0x20000002u | (juce::uint32) (module + 1) << 16, payload);
@@ -51,29 +41,13 @@ AlgorithmModel* shippedEntry (int module, const juce::String& name)
 
 //==============================================================================
 PagesTest::PagesTest()
-    : data (testing_support::builtDataFolder())
+    : UnitLinkTest (5)
 {
-    DataManager::instance();
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
-    setApplicationColours (look);
-    ConstVar::getInstance()->scale = 1.0f;
-    ConstVar::getInstance()->modelIndex = 0;
-    manager = MIDIManager::installInstance (unit.createBackend(), 0);
-    manager->timerCallback();
-    manager->synced = true;
-    router = std::make_unique<ReportRouter> (screen, *PresetManager::instance(), manager->listeners);
-    PresetManager::instance()->setCurrentPreset (PRESETS_FACTORY, 1);
-    EXPECT_TRUE (unit.waitUntilIdle());
-    unit.clearLog();
 }
 
 PagesTest::~PagesTest()
 {
     settle();
-    router.reset();
-    delete MIDIManager::midiManager;
-    ConstVar::getInstance()->scale = 1.0f;
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 PresetModel& PagesTest::patch()
@@ -89,11 +63,7 @@ void PagesTest::load (int module, const AlgorithmModel& entry)
 std::vector<Bytes> PagesTest::sent()
 {
     settle();
-    EXPECT_TRUE (unit.waitUntilIdle());
-    std::vector<Bytes> all;
-    for (const auto& message : unit.log())
-        all.emplace_back (message.getRawData(), message.getRawData() + message.getRawDataSize());
-    return all;
+    return UnitLinkTest::sent();
 }
 
 void PagesTest::clearSent()
@@ -103,66 +73,7 @@ void PagesTest::clearSent()
     unit.clearLog();
 }
 
-void PagesTest::settle()
-{
-    // Asynchronous value notifications and posted commands may queue more of each.
-    for (int i = 0; i < 4; ++i)
-        testing_support::pumpFor (5);
-}
-
-void PagesTest::report (juce::uint32 address, const Bytes& payload)
-{
-    juce::Array<juce::uint8> bytes;
-    for (auto b : payload)
-        bytes.add ((juce::uint8)b);
-    sim::sendReport (unit, address, bytes);
-    ASSERT_TRUE (unit.waitUntilIdle());
-    settle();
-    manager->processPendingMessages();
-    settle();
-}
-
 //==============================================================================
-namespace
-{
-juce::MouseEvent eventAt (juce::Component& c, float x, float y, juce::ModifierKeys buttons)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {x, y},
-            buttons,
-            1.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &c,
-            &c,
-            now,
-            {x, y},
-            now,
-            1,
-            false};
-}
-} // namespace
-
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    return eventAt (c, x, y, juce::ModifierKeys::leftButtonModifier);
-}
-
-juce::MouseEvent hoverAt (juce::Component& c, float x, float y)
-{
-    return eventAt (c, x, y, juce::ModifierKeys::noModifiers);
-}
-
-juce::MouseWheelDetails wheel (float deltaY)
-{
-    juce::MouseWheelDetails details{};
-    details.deltaY = deltaY;
-    return details;
-}
-
 void type (juce::Slider& knob, double value)
 {
     for (auto* child : knob.getChildren())
@@ -172,12 +83,6 @@ void type (juce::Slider& knob, double value)
             return;
         }
     ADD_FAILURE() << "the knob has no value box";
-}
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    testing_support::pumpFor (10);
 }
 
 void press (juce::Component& control, float x, float y)

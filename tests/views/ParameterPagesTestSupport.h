@@ -4,13 +4,10 @@
 // edit buffer (a factory patch, so edits go to 0x2MM00002), the link in step, and the user's
 // gestures as the framework delivers them.
 
-#include "device/MIDIManager.h"
-#include "editor/ReportRouter.h"
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
-#include "sim/SimulatedUnit.h"
-#include "support/TestSupport.h"
-#include "widgets/DefaultLookAndFeel.h"
+#include "support/Gestures.h"
+#include "support/UnitLinkTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +17,9 @@
 
 namespace pages_test
 {
-using Bytes = std::vector<int>;
+using testing_support::Bytes;
+using testing_support::frame;
 
-/** A data frame as the unit must see it from the editor (ZR300 header), written out by hand. */
-Bytes frame (juce::uint32 address, const Bytes& payload);
 /** A parameter edit of module m (0-8) of the edit buffer: address 0x2MM00002, MM = m + 1. */
 Bytes parameterFrame (int module, const Bytes& payload);
 
@@ -57,7 +53,7 @@ bool onlyDataBytes (const std::vector<Bytes>& frames);
 template <typename Page>
 std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, PresetModel& patch, int height = 266);
 
-class PagesTest : public ::testing::Test
+class PagesTest : public testing_support::UnitLinkTest
 {
 protected:
     PagesTest();
@@ -71,10 +67,6 @@ protected:
     /** Every message that reached the unit since the last clear, once the link is quiet. */
     std::vector<Bytes> sent();
     void clearSent();
-    /** Runs the message loop long enough for every queued notification of the pages. */
-    static void settle();
-    /** The unit reports a value; the editor takes it in and the pages handle what it posted. */
-    void report (juce::uint32 address, const Bytes& payload);
 
     /** Runs a gesture table on the page of `entry` in `module`, each row on the entry's effect freshly
         loaded at its defaults and a freshly shown page. */
@@ -103,21 +95,6 @@ protected:
             EXPECT_EQ (params.size(), count) << "no parameter is added";
         }
     }
-
-    /** Where the pages hear the unit: the editor's report router, on this test's link. */
-    ReportSource& reports() { return *router; }
-
-    testing_support::ScopedDataFolder data;
-    sim::SimulatedUnit unit;
-    MIDIManager* manager = nullptr;
-    DefaultLookAndFeel look;
-
-private:
-    struct QuietScreen : ReportRouter::Shell
-    {
-        void closeAllWindows() override {}
-    } screen;
-    std::unique_ptr<ReportRouter> router;
 };
 
 /** A page as the editor screen shows it: at its place's size (448 x height at scale 1), visible, set
@@ -135,15 +112,16 @@ std::unique_ptr<Page> shownPage (ReportSource& reports, AlgorithmModel& entry, P
 }
 
 // The user's gestures.
-/** A pointer event at (x, y) of a control, the left button down. */
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y);
-/** The same with no button down, as wheel events come. */
-juce::MouseEvent hoverAt (juce::Component& c, float x, float y);
-juce::MouseWheelDetails wheel (float deltaY);
+using testing_support::click;
+using testing_support::mouseAt;
+using testing_support::wheel;
+/** A pointer event at (x, y) of a control with no button down, as wheel events come. */
+inline juce::MouseEvent hoverAt (juce::Component& c, float x, float y)
+{
+    return mouseAt (c, x, y, juce::ModifierKeys::noModifiers);
+}
 /** A number typed into a knob's value box and confirmed: one gesture (drag start, value, drag end). */
 void type (juce::Slider& knob, double value);
-/** A click on a button, as the framework delivers one. */
-void click (juce::Button& button);
 /** A press at (x, y) on a control, held and released there. */
 void press (juce::Component& control, float x, float y);
 

@@ -2,7 +2,7 @@
 // a reload throws the current patch's unsaved edits away), stepping, the tabs and the unit's
 // reports, and the row menus.
 #include "PresetViewTestSupport.h"
-#include "support/TestSupport.h"
+#include "support/Gestures.h"
 #include "platform/PopupMenus.h"
 #include "views/PresetView.h"
 
@@ -66,9 +66,7 @@ protected:
 
     void click (int row, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
-        const juce::MouseEvent e (juce::Desktop::getInstance().getMainMouseSource(), {}, mods, 0.0f, 0.0f, 0.0f, 0.0f,
-                                  0.0f, &view->listBox, &view->listBox, juce::Time::getCurrentTime(), {},
-                                  juce::Time::getCurrentTime(), 1, false);
+        const auto e = testing_support::mouseAt (view->listBox, 0.0f, 0.0f, mods);
         view->listBox.selectRow (row); // the list box moves its own selection before it tells the view
         view->listBoxItemClicked (row, e);
     }

@@ -2,8 +2,9 @@
 // the knob's value texts, and what each draws from its pictures (rendered headless).
 #include <gtest/gtest.h>
 
+#include "look/LookTestSupport.h"
 #include "model/SizeDefine.h"
-#include "support/TestSupport.h"
+#include "support/Gestures.h"
 #include "widgets/Pictures.h"
 #include "widgets/ZKCombox.h"
 #include "widgets/ZKKnob.h"
@@ -11,37 +12,12 @@
 #include "widgets/ZKSwitch.h"
 #include "widgets/ZKTextEditor.h"
 
+using testing_support::mouseAt;
 using testing_support::pumpFor;
+using testing_support::wheel;
 
 namespace
 {
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {x, y},
-            juce::ModifierKeys::leftButtonModifier,
-            1.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &c,
-            &c,
-            now,
-            {x, y},
-            now,
-            1,
-            false};
-}
-
-juce::MouseWheelDetails wheel (float deltaY)
-{
-    juce::MouseWheelDetails details{};
-    details.deltaY = deltaY;
-    return details;
-}
-
 struct SliderEvents : juce::Slider::Listener
 {
     void sliderValueChanged (juce::Slider* s) override { values.push_back (s->getValue()); }
@@ -52,26 +28,7 @@ struct SliderEvents : juce::Slider::Listener
 };
 
 /** A data folder with plain-coloured pictures under the names the controls draw. */
-struct PictureFolder
-{
-    juce::File folder = testing_support::testHome().getChildFile ("pictures");
-    testing_support::ScopedDataFolder use{folder};
-
-    void add (const juce::String& path, juce::Image image)
-    {
-        auto file = folder.getChildFile (path);
-        file.getParentDirectory().createDirectory();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
-
-    void add (const juce::String& path, int w, int h, juce::Colour colour)
-    {
-        juce::Image image (juce::Image::ARGB, w, h, true);
-        juce::Graphics (image).fillAll (colour);
-        add (path, image);
-    }
-};
+using looktest::PictureFolder;
 
 juce::Colour pixel (const juce::Image& image, int x, int y)
 {
