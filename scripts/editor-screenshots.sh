@@ -76,7 +76,8 @@ in_window() { # window x0 x y0 y xdotool-arguments...
 # The visible windows that were not there when the screen came (the framework's file choosers and
 # boxes have no name).
 others() { xdotool search --onlyvisible --name "" 2>/dev/null | grep -vxF "$baseline" || true; }
-new_window() { local d; d=$(others | head -n 1); [[ -n $d ]] && echo "$d"; }
+new_window() { others | head -n 1; }
+has_new_window() { [[ -n $(others) ]]; }
 no_window() { [[ -z $(others) ]]; }
 gone() { ! xdotool search --name "" 2>/dev/null | grep -qx "$1"; }
 shot() { nudge; sleep 0.3; import -window root "$out/$lang-$scale-$1.png"; }
@@ -89,16 +90,21 @@ shot_of_editor() {
 # Waits for a new window after a click, shoots it, returns its id in `opened`.
 opened=""
 shoot_new_window() { # what name
-  wait_for "window \"$1\"" new_window >/dev/null
+  wait_for "window \"$1\"" has_new_window
   opened=$(new_window)
   shot "$2"
 }
 # Closes a window: with its close button (the frame's top right), or with a key over it; then waits
 # until it is destroyed, not only hidden.
-close_window() { # window [key [then]]: "then" a window follows, so the others are not awaited
+close_window() { # window [how [then]]: "then" a window follows, so the others are not awaited
   local d=$1 DX DY DWIDTH DHEIGHT DSCREEN
   settled "$d"
-  if [[ -n ${2:-} ]]; then
+  if [[ ${2:-} == first-button || ${2:-} == only-button ]]; then
+    # A box's buttons sit side by side, centred, 37 pixels above its bottom edge (not scaled).
+    local offset=-30
+    [[ $2 == only-button ]] && offset=0
+    xdotool mousemove --sync $((DX + DWIDTH / 2 + offset)) $((DY + DHEIGHT - 37)) click 1
+  elif [[ -n ${2:-} ]]; then
     xdotool mousemove --sync $((DX + DWIDTH / 2)) $((DY + DHEIGHT / 2)) key "$2"
   else
     xdotool mousemove --sync $((DX + DWIDTH - 18)) $((DY + 15)) click 1
@@ -236,7 +242,7 @@ editor_run() {
   in_menu_item "$opened" 0 2
   wait_for "end of the export menu" gone "$opened"
   shoot_new_window "export note" question-export
-  close_window "$opened" Return then
+  close_window "$opened" first-button then
   shoot_new_window "export chooser" chooser-export
   close_window "$opened" Escape
   # A user patch can be renamed.
@@ -258,7 +264,7 @@ unplugged_run() {
 }
 
 # A unit in its update software: the connected screen, its update button (164 x 50 at 422, 450),
-# the two questions (Return answers the first button, "Continue"), the file chooser (the demo
+# the two questions (answered with their first button, "Continue"), the file chooser (the demo
 # firmware is the first file of the harness's home), the progress and the closing notice.
 update_run() {
   start --update-mode --latency=2
@@ -266,9 +272,9 @@ update_run() {
   shot connected
   at 504 475 click 1
   shoot_new_window "first question" question-update-1
-  close_window "$opened" Return then
+  close_window "$opened" first-button then
   shoot_new_window "second question" question-update-2
-  close_window "$opened" Return then
+  close_window "$opened" first-button then
   shoot_new_window "firmware chooser" chooser-firmware
   in_window "$opened" 100 0 64 0 click --repeat 2 --delay 100 1
   wait_for "end of the chooser" gone "$opened"
@@ -276,7 +282,7 @@ update_run() {
   local progress=$opened
   wait_for "end of the progress" gone "$progress"
   shoot_new_window "notice of the update's end" notice-update
-  close_window "$opened" Return
+  close_window "$opened" only-button
   stop
 }
 
