@@ -54,4 +54,6 @@ void setApplicationColours (juce::LookAndFeel& look)
     look.setColour (juce::AlertWindow::outlineColourId, lookColours::gold);
     look.setColour (juce::ProgressBar::foregroundColourId, juce::Colour (0xff808080));
     look.setColour (juce::AlertWindow::textColourId, juce::Colour (0xffffffff));
+    // The framework's track is the progress window's own background, which hides what is left.
+    look.setColour (juce::ProgressBar::backgroundColourId, lookColours::progressTrack);
 }

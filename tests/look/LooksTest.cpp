@@ -66,6 +66,9 @@ TEST (DefaultLook, ProgressBarsFillGrey)
     const auto barImage = bar.createComponentSnapshot (bar.getLocalBounds());
     EXPECT_GT (countPixels (barImage, {0, 0, 100, 20}, juce::Colour (0xff808080), 6), 500);
     EXPECT_EQ (countPixels (barImage, {110, 0, 90, 20}, juce::Colour (0xff808080), 6), 0);
+    // What is left shows as a dark track, not as the progress window's own background.
+    EXPECT_GT (countPixels (barImage, {110, 0, 90, 20}, lookColours::progressTrack, 6), 500);
+    EXPECT_NE (lookColours::progressTrack, scoped.look.findColour (juce::AlertWindow::backgroundColourId));
 }
 
 //==============================================================================
