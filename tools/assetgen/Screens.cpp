@@ -138,6 +138,9 @@ void tipsOverlay (Language language, juce::Graphics& g, float w, float h)
     g.setColour (juce::Colours::black.withAlpha (0.72f));
     g.fillRect (0.0f, 0.0f, w, h);
 
+    // The welcome lies over the screen's logo, which must not show through it.
+    g.setColour (juce::Colour (0xf0202124));
+    g.fillRoundedRectangle ({8.0f, 6.0f, 204.0f, 60.0f}, 8.0f);
     drawText (g, tr (language, "Welcome to the Orvane Editor"), {16.0f, 10.0f, 196.0f, 60.0f}, 19.0f,
               palette::goldBright, juce::Justification::centredLeft, 2);
 
