@@ -208,6 +208,7 @@ struct ChainCase
     double tiles; // how far the hand moves it, in tile widths; negative to the left
     int to;       // the position the strip shows it at when it is let go
     bool ok;      // OK, or Cancel
+    bool saved;   // then saved into its own slot: the unit's stored patch takes the order
 };
 
 class ChainReorder : public LibraryScenario, public ::testing::WithParamInterface<ChainCase>
@@ -261,14 +262,27 @@ TEST_P (ChainReorder, DraggingAModuleReordersTheChainOnTheUnit)
     {
         EXPECT_FALSE (onUnit.has_value()) << "Cancel sent a chain order";
     }
+    if (c.saved)
+    {
+        ASSERT_TRUE (user().click (header().saveButton));
+        ASSERT_TRUE (waitFor ([this] { return nameDialog() != nullptr; }, "the name dialog"));
+        confirmName();
+        const auto held = unitRecord (1, kCurrentUserSlot);
+        const auto stored = decodePatchRecord (held.data(), held.size(), REQUEST_STORED_PRESET);
+        juce::Array<juce::uint8> storedOrder;
+        for (const auto position : stored.chainOrder)
+            storedOrder.add (juce::uint8 (position));
+        EXPECT_EQ (textOf (storedOrder), textOf (order)) << "the unit's stored patch";
+    }
     expectUnitMatchesEditor();
 }
 
 INSTANTIATE_TEST_SUITE_P (Drags, ChainReorder,
-                          ::testing::Values (ChainCase{"AmpToTheFront", 2, -1.75, 0, true},
-                                             ChainCase{"FirstModuleToTheMiddle", 0, 3.25, 4, true},
-                                             ChainCase{"LastModuleOnePlaceLeft", 8, -0.75, 7, true},
-                                             ChainCase{"AmpToTheFrontThenCancel", 2, -1.75, 0, false}),
+                          ::testing::Values (ChainCase{"AmpToTheFront", 2, -1.75, 0, true, false},
+                                             ChainCase{"FirstModuleToTheMiddle", 0, 3.25, 4, true, false},
+                                             ChainCase{"LastModuleOnePlaceLeft", 8, -0.75, 7, true, false},
+                                             ChainCase{"AmpToTheFrontThenCancel", 2, -1.75, 0, false, false},
+                                             ChainCase{"AmpToTheFrontThenSaved", 2, -1.75, 0, true, true}),
                           caseName);
 
 //==============================================================================

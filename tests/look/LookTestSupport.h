@@ -46,6 +46,19 @@ inline void PrintTo (Language language, std::ostream* os)
     *os << (language == Language::english ? "English" : "Chinese");
 }
 
+/** A render in a language at a UI scale. */
+struct LanguageAndScale
+{
+    Language language;
+    float scale;
+};
+
+inline void PrintTo (const LanguageAndScale& c, std::ostream* os)
+{
+    PrintTo (c.language, os);
+    *os << " at " << c.scale;
+}
+
 inline juce::String languageFileName (Language language)
 {
     return language == Language::english ? "English.lng" : "SimplifiedChinese.lng";
@@ -157,14 +170,16 @@ struct PictureFolder
     juce::File folder = testing_support::testHome().getChildFile ("pictures");
     testing_support::ScopedDataFolder use{folder};
 
+    void add (const juce::String& path, const juce::Image& image)
+    {
+        testing_support::writePng (image, folder.getChildFile (path));
+    }
+
     void add (const juce::String& path, int w, int h, juce::Colour colour)
     {
         juce::Image image (juce::Image::ARGB, w, h, true);
         juce::Graphics (image).fillAll (colour);
-        auto file = folder.getChildFile (path);
-        file.getParentDirectory().createDirectory();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        add (path, image);
     }
 };
 

@@ -109,14 +109,23 @@ void resetProcessState()
     chunked::timeoutMs = 5000;
 }
 
-juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale)
+bool writePng (const juce::Image& image, const juce::File& file)
 {
-    auto image = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
-    auto file = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output").getChildFile (name + ".png");
     file.getParentDirectory().createDirectory();
     file.deleteFile();
     juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
+juce::File writeImage (const juce::Image& image, const juce::String& name)
+{
+    auto file = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output").getChildFile (name + ".png");
+    writePng (image, file);
     return file;
+}
+
+juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale)
+{
+    return writeImage (component.createComponentSnapshot (component.getLocalBounds(), true, scale), name);
 }
 } // namespace testing_support

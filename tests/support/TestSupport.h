@@ -44,6 +44,14 @@ void deleteSettingsFile();
     calls it before and after each case, so cases pass alike alone, whole and shuffled. */
 void resetProcessState();
 
+/** Writes an image as a PNG file, with its folder, in place of any file there (a stream opened on
+    an existing file would append to it); false when it cannot be written. */
+bool writePng (const juce::Image& image, const juce::File& file);
+
+/** Writes an image as PNG under the build tree's test-output folder (name without ".png", with
+    subfolders); returns the file. */
+juce::File writeImage (const juce::Image& image, const juce::String& name);
+
 /** Writes a component snapshot as PNG under the build tree's test-output folder; returns the file. */
 juce::File writeSnapshot (juce::Component& component, const juce::String& name, float scale = 1.0f);
 } // namespace testing_support

@@ -287,11 +287,7 @@ public:
     {
         juce::Image image (juce::Image::ARGB, 61, 61, false);
         image.clear (image.getBounds(), juce::Colours::red);
-        auto file = folder.getChildFile ("Background/DLY.png");
-        file.getParentDirectory().createDirectory();
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        testing_support::writePng (image, folder.getChildFile ("Background/DLY.png"));
     }
     ~PlainPictures() { folder.deleteRecursively(); }
 

@@ -42,11 +42,8 @@ public:
     {
         juce::Image image (juce::Image::ARGB, w, h, false);
         image.clear (image.getBounds(), colour);
-        auto file = folder.getChildFile ("Image").getChildFile (module).getChildFile (name + ".png");
-        file.getParentDirectory().createDirectory();
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        testing_support::writePng (image,
+                                   folder.getChildFile ("Image").getChildFile (module).getChildFile (name + ".png"));
     }
 
 private:

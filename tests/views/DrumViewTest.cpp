@@ -584,16 +584,7 @@ TEST_F (DrumPanel, PanelGoneStopsListening)
 //==============================================================================
 namespace
 {
-struct RenderCase
-{
-    looktest::Language language;
-    float scale;
-};
-
-void PrintTo (const RenderCase& c, std::ostream* os)
-{
-    *os << looktest::languageTag (c.language) << "_" << c.scale;
-}
+using RenderCase = looktest::LanguageAndScale;
 
 class DrumPanelRenders : public DrumPanel, public ::testing::WithParamInterface<RenderCase>
 {

@@ -15,17 +15,7 @@ using namespace pages_test;
 
 namespace
 {
-struct RenderCase
-{
-    looktest::Language language;
-    float scale;
-};
-
-void PrintTo (const RenderCase& c, std::ostream* os)
-{
-    looktest::PrintTo (c.language, os);
-    *os << " at " << c.scale;
-}
+using RenderCase = looktest::LanguageAndScale;
 
 struct Shown
 {

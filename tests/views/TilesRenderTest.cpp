@@ -39,15 +39,6 @@ using RenderCase = std::tuple<Scene, looktest::Language, float>;
 class TilesRender : public pages_test::PagesTest, public ::testing::WithParamInterface<RenderCase>
 {
 };
-
-void writeImage (const juce::Image& image, const juce::String& name)
-{
-    auto file = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output").getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
-}
 } // namespace
 
 TEST_P (TilesRender, AsTheEditorScreenShowsThem)
@@ -83,7 +74,7 @@ TEST_P (TilesRender, AsTheEditorScreenShowsThem)
                           : juce::Rectangle<int> ((int)(200 * s), (int)(110 * s), (int)(800 * s), (int)(170 * s));
     const auto image = screen.createComponentSnapshot (area);
     const auto name = juce::String ("tiles/") + nameOf (scene) + "_" + looktest::languageTag (language);
-    writeImage (image, name + "_" + juce::String (scale, 1));
+    testing_support::writeImage (image, name + "_" + juce::String (scale, 1));
     if (scale == 1.0f)
     {
         EXPECT_TRUE (testing_support::matchesGolden (image, name));

@@ -2,6 +2,7 @@
 // the knob's value texts, and what each draws from its pictures (rendered headless).
 #include <gtest/gtest.h>
 
+#include "look/LookTestSupport.h"
 #include "model/SizeDefine.h"
 #include "support/Gestures.h"
 #include "widgets/Pictures.h"
@@ -27,26 +28,7 @@ struct SliderEvents : juce::Slider::Listener
 };
 
 /** A data folder with plain-coloured pictures under the names the controls draw. */
-struct PictureFolder
-{
-    juce::File folder = testing_support::testHome().getChildFile ("pictures");
-    testing_support::ScopedDataFolder use{folder};
-
-    void add (const juce::String& path, juce::Image image)
-    {
-        auto file = folder.getChildFile (path);
-        file.getParentDirectory().createDirectory();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
-
-    void add (const juce::String& path, int w, int h, juce::Colour colour)
-    {
-        juce::Image image (juce::Image::ARGB, w, h, true);
-        juce::Graphics (image).fillAll (colour);
-        add (path, image);
-    }
-};
+using looktest::PictureFolder;
 
 juce::Colour pixel (const juce::Image& image, int x, int y)
 {

@@ -7,6 +7,10 @@
 //   orvane-harness --update-mode  a ZR300 in its update software; "demo-firmware.bin" in the
 //                                 harness's home folder is a file it takes, answered with the
 //                                 made-up tables of the tests
+//   --unplugged                   the unit is not plugged in: the editor stays on the disconnected
+//                                 screen
+//   --latency=MS                  the unit answers every message MS milliseconds late (the read
+//                                 takes that much longer, for a look at its progress window)
 //   --state-file=PATH             for scripts that drive the harness: writes "editor shown" to
 //                                 PATH once the editor screen is up, and at a clean exit appends
 //                                 every data frame the unit received ("received <hex>") and "exit"
@@ -78,7 +82,9 @@ public:
             options.modelIndex = 1;
             writeSetting (TAG_SETTINGS_DATA, seededZR30Table());
         }
+        options.plugged = !commandLine.contains ("--unplugged");
         unit = std::make_unique<sim::SimulatedUnit> (options);
+        unit->setLatencyMs (optionValue (commandLine, "--latency=").getIntValue());
         // Firmware 3.4, which this editor supports; the unit holds the shipped patches at 120 BPM
         // and plays the first factory patch.
         download = std::make_unique<sim::SimDownload> (*unit);
@@ -138,13 +144,19 @@ public:
     }
 
 private:
-    static juce::File stateFileOf (const juce::String& commandLine)
+    /** The text after "--name=" of the first argument that starts with it. */
+    static juce::String optionValue (const juce::String& commandLine, const juce::String& prefix)
     {
         for (const auto& argument : juce::StringArray::fromTokens (commandLine, true))
-            if (argument.unquoted().startsWith ("--state-file="))
-                return juce::File::getCurrentWorkingDirectory().getChildFile (
-                    argument.unquoted().fromFirstOccurrenceOf ("=", false, false));
+            if (argument.unquoted().startsWith (prefix))
+                return argument.unquoted().substring (prefix.length());
         return {};
+    }
+
+    static juce::File stateFileOf (const juce::String& commandLine)
+    {
+        const auto path = optionValue (commandLine, "--state-file=");
+        return path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path);
     }
 
     /** Notes the editor screen's first showing in the state file. */
