@@ -74,13 +74,14 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
 {
     startEditor();
     waitForUpdateButton();
-    // The unit's answer to the tenth block is lost: the update waits for it when the cable goes,
-    // however fast the rest would have run.
+    // The unit's answer to the tenth block is lost and the unit says nothing more: the update is
+    // waiting to send that block again when the cable goes, however fast the rest would have run.
     unit.spareNext (kAnswersBeforeTheTenthBlock);
     unit.dropNext (1);
     updateWithTheFile();
     ASSERT_TRUE (waitFor ([this] { return !unit.faultsPending() && firmware_test::blocksReceived (unit) >= 10; },
                           "ten blocks on their way"));
+    unit.setSilent (true);
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this] { return controller->firmwareIdle() && controller->firmwareProgress == nullptr; },
                           "nothing of the update left running"));
@@ -88,6 +89,7 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
     EXPECT_FALSE (firmware->rebooted());
     EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");
 
+    unit.setSilent (false);
     plugIn();
     waitForUpdateButton();
     updateWithTheFile();
