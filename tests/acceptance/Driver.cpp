@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "support/Gestures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +9,7 @@ namespace acceptance
 {
 namespace
 {
-juce::MouseEvent eventFor (juce::Component& c, juce::Point<float> at, juce::ModifierKeys buttons, int clicks,
-                           juce::Point<float> downAt, bool dragged)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            at,
-            buttons,
-            juce::MouseInputSource::defaultPressure,
-            juce::MouseInputSource::defaultOrientation,
-            juce::MouseInputSource::defaultRotation,
-            juce::MouseInputSource::defaultTiltX,
-            juce::MouseInputSource::defaultTiltY,
-            &c,
-            &c,
-            now,
-            downAt,
-            now,
-            clicks,
-            dragged};
-}
+using testing_support::pointerEvent;
 
 /** Lets the framework deliver what the gesture posted (asynchronous notifications, repaints). */
 void afterGesture()
@@ -78,8 +60,8 @@ bool Driver::clickAt (juce::Component& target, juce::Point<int> local, juce::Mod
         return true;
     }
     const auto at = hit->getLocalPoint (&target, local).toFloat();
-    hit->mouseDown (eventFor (*hit, at, buttons, 1, at, false));
-    hit->mouseUp (eventFor (*hit, at, juce::ModifierKeys(), 1, at, false));
+    hit->mouseDown (pointerEvent (*hit, at, buttons, 1, at, false));
+    hit->mouseUp (pointerEvent (*hit, at, juce::ModifierKeys(), 1, at, false));
     afterGesture();
     return true;
 }
@@ -105,11 +87,11 @@ bool Driver::doubleClick (juce::Component& target) const
     }
     const auto at = hit->getLocalPoint (&target, local).toFloat();
     const auto left = juce::ModifierKeys::leftButtonModifier;
-    hit->mouseDown (eventFor (*hit, at, left, 1, at, false));
-    hit->mouseUp (eventFor (*hit, at, {}, 1, at, false));
-    hit->mouseDown (eventFor (*hit, at, left, 2, at, false));
-    hit->mouseUp (eventFor (*hit, at, {}, 2, at, false));
-    hit->mouseDoubleClick (eventFor (*hit, at, {}, 2, at, false));
+    hit->mouseDown (pointerEvent (*hit, at, left, 1, at, false));
+    hit->mouseUp (pointerEvent (*hit, at, {}, 1, at, false));
+    hit->mouseDown (pointerEvent (*hit, at, left, 2, at, false));
+    hit->mouseUp (pointerEvent (*hit, at, {}, 2, at, false));
+    hit->mouseDoubleClick (pointerEvent (*hit, at, {}, 2, at, false));
     afterGesture();
     return true;
 }
@@ -127,7 +109,7 @@ bool Driver::clickRow (juce::ListBox& list, int row, juce::ModifierKeys buttons)
     // Headless, the list builds no row components of its own; this is what its row does on a click.
     const auto at = place.getCentre().toFloat();
     list.selectRowsBasedOnModifierKeys (row, buttons, false);
-    model->listBoxItemClicked (row, eventFor (list, at, buttons, 1, at, false));
+    model->listBoxItemClicked (row, pointerEvent (list, at, buttons, 1, at, false));
     afterGesture();
     return true;
 }
@@ -142,15 +124,15 @@ bool Driver::drag (juce::Component& target, juce::Point<int> from, juce::Point<i
     }
     const auto left = juce::ModifierKeys::leftButtonModifier;
     const auto start = hit->getLocalPoint (&target, from).toFloat();
-    hit->mouseDown (eventFor (*hit, start, left, 1, start, false));
+    hit->mouseDown (pointerEvent (*hit, start, left, 1, start, false));
     constexpr int steps = 8;
     for (int i = 1; i <= steps; ++i)
     {
         const auto at = start + by.toFloat() * (float)i / (float)steps;
-        hit->mouseDrag (eventFor (*hit, at, left, 1, start, true));
+        hit->mouseDrag (pointerEvent (*hit, at, left, 1, start, true));
     }
     const auto end = start + by.toFloat();
-    hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
+    hit->mouseUp (pointerEvent (*hit, end, {}, 1, start, true));
     afterGesture();
     return true;
 }
@@ -177,7 +159,7 @@ bool Driver::dragAndDrop (juce::Component& source, juce::Point<int> from, juce::
     }
     const auto left = juce::ModifierKeys::leftButtonModifier;
     const auto start = hit->getLocalPoint (&source, from).toFloat();
-    hit->mouseDown (eventFor (*hit, start, left, 1, start, false));
+    hit->mouseDown (pointerEvent (*hit, start, left, 1, start, false));
 
     juce::DragAndDropTarget::SourceDetails drag{description, &source, {}};
     juce::DragAndDropTarget* over = nullptr;
@@ -207,7 +189,7 @@ bool Driver::dragAndDrop (juce::Component& source, juce::Point<int> from, juce::
     if (over != nullptr)
         over->itemDropped (drag);
     const auto end = start + by.toFloat();
-    hit->mouseUp (eventFor (*hit, end, {}, 1, start, true));
+    hit->mouseUp (pointerEvent (*hit, end, {}, 1, start, true));
     afterGesture();
     if (over == nullptr)
         ADD_FAILURE() << "nothing under the pointer took the drop of '" << source.getName() << "'";
@@ -228,7 +210,7 @@ bool Driver::wheel (juce::Component& target, float deltaY, int turns) const
     details.deltaY = deltaY;
     for (int i = 0; i < turns; ++i)
     {
-        hit->mouseWheelMove (eventFor (*hit, at, {}, 0, at, false), details);
+        hit->mouseWheelMove (pointerEvent (*hit, at, {}, 0, at, false), details);
         afterGesture();
     }
     return true;

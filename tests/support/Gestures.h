@@ -9,27 +9,36 @@
 
 namespace testing_support
 {
-/** A pointer event at (x, y) of a component with these buttons down (none: a hover, as wheel
-    events come), pressed at the same point, one click. */
-inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y,
-                                 juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier)
+/** A pointer event at a point of a component: the buttons down (none: a hover, as wheel events
+    come), the number of clicks, where the press was and whether the pointer moved since. */
+inline juce::MouseEvent pointerEvent (juce::Component& c, juce::Point<float> at, juce::ModifierKeys buttons, int clicks,
+                                      juce::Point<float> downAt, bool dragged,
+                                      float pressure = juce::MouseInputSource::defaultPressure)
 {
     const auto now = juce::Time::getCurrentTime();
     return {juce::Desktop::getInstance().getMainMouseSource(),
-            {x, y},
+            at,
             buttons,
-            1.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
+            pressure,
+            juce::MouseInputSource::defaultOrientation,
+            juce::MouseInputSource::defaultRotation,
+            juce::MouseInputSource::defaultTiltX,
+            juce::MouseInputSource::defaultTiltY,
             &c,
             &c,
             now,
-            {x, y},
+            downAt,
             now,
-            1,
-            false};
+            clicks,
+            dragged};
+}
+
+/** A pointer event at (x, y) of a component with these buttons down, pressed at the same point,
+    one click. */
+inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y,
+                                 juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier)
+{
+    return pointerEvent (c, {x, y}, buttons, 1, {x, y}, false, 1.0f);
 }
 
 /** A turn of the wheel; a positive delta is away from the user. */
