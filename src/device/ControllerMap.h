@@ -1,9 +1,12 @@
 #pragma once
 
-// The control changes and program changes of the unit's MIDI dialogue: what each number means and
-// whether the editor sends it, receives it, or both. The device link's senders and its controller
-// dispatch use these numbers; the MIDI mapping document (tools/docgen) is written from the table,
-// and the device tests hold the dispatch to it.
+// The control changes and program changes of the unit's MIDI dialogue that the editor takes part
+// in: what each number means, whether the editor sends it on a user's gesture, sends it as its
+// answer when the unit reads the value, and follows it when the unit sends it. The device link's
+// senders and its controller dispatch use these numbers; the MIDI mapping document (tools/docgen)
+// is written from the table, and tests/device/MappingTableTest.cpp holds each row's directions to
+// what the editor really does. Numbers the editor neither sends nor follows (the unit's tuner and
+// tap-tempo controllers reach no view) have no row.
 
 #include <array>
 
@@ -21,7 +24,11 @@ struct Row
     /** Controller numbers first..last (a program change row: the programs). */
     int first;
     int last;
+    /** Sent when the user changes the control on screen. */
     bool sent;
+    /** Sent as the answer to the unit's read of the value (a parameter read, command 0x11). */
+    bool answered;
+    /** Followed when the unit sends it: the editor's state or screen changes. */
     bool received;
     /** English texts, translated by the document: what the number does, and its values. */
     const char* function;
@@ -52,29 +59,27 @@ constexpr int kLastPatchProgram = 98;
 constexpr auto cc = Kind::controlChange;
 
 // clang-format off
-constexpr std::array<Row, 22> kRows{{
-    {cc, kBankSelect, kBankSelect, true, true, "Bank select", "0 factory bank, 1 user bank"},
-    {cc, kPatchVolume, kPatchVolume, true, true, "Patch Volume", "0-127"},
-    {cc, kExp1, kExp1, true, true, "EXP 1 on/off", "sent: 1 on, 0 off; received: 0-63 on, 64-127 off"},
-    {cc, kFirstQuickKnobHalf, kFirstQuickKnobHalf + 1, false, true, "Quick knob 1 value", "high 7 bits, then low 7 bits"},
-    {cc, kFirstQuickKnobHalf + 2, kFirstQuickKnobHalf + 3, false, true, "Quick knob 2 value", "high 7 bits, then low 7 bits"},
-    {cc, kFirstQuickKnobHalf + 4, kFirstQuickKnobHalf + 5, false, true, "Quick knob 3 value", "high 7 bits, then low 7 bits"},
-    {cc, kBankDown, kBankDown, false, true, "Bank down", "any value"},
-    {cc, kBankUp, kBankUp, false, true, "Bank up", "any value"},
-    {cc, kPatchDown, kPatchDown, false, true, "Patch down", "any value"},
-    {cc, kPatchUp, kPatchUp, false, true, "Patch up", "any value"},
-    {cc, kFirstModuleSwitch, kFirstModuleSwitch + 8, true, true, "Module on/off: FX1, FX2, AMP, NR, CAB, EQ, FX3, DLY, RVB", "sent: 127 on, 0 off; received: 64-127 on"},
-    {cc, kTuner, kTuner, false, true, "Tuner on/off", "64-127 on"},
-    {cc, kDrumOn, kDrumOn, true, true, "Drum machine on/off", "127 on, 0 off; received: 64-127 on"},
-    {cc, kDrumPlay, kDrumPlay, true, true, "Drum machine play/stop", "127 play, 0 stop; received: 64-127 play"},
-    {cc, kDrumStyle, kDrumStyle, true, true, "Drum style", "0-99"},
-    {cc, kDrumVolume, kDrumVolume, true, true, "Drum volume", "0-99"},
-    {cc, kCtrlState, kCtrlState, true, true, "CTRL footswitch state", "sent: 1 on, 0 off; received: 64-127 on"},
-    {cc, kTempoHigh, kTempoHigh, true, true, "Global tempo, high 7 bits", "BPM / 128"},
-    {cc, kTempoLow, kTempoLow, true, true, "Global tempo, low 7 bits", "BPM mod 128"},
-    {cc, kTapTempo, kTapTempo, false, true, "Tap Tempo", "any value"},
-    {cc, kScreenLock, kScreenLock, true, true, "Screen lock", "127 on, 0 off; received: 64-127 on"},
-    {Kind::programChange, 0, kLastPatchProgram, true, true, "Patch select in the current bank", "0-98: patch 1-99"},
+constexpr std::array<Row, 20> kRows{{
+    {cc, kBankSelect, kBankSelect, true, false, true, "Bank select", "0 factory bank, 1 user bank"},
+    {cc, kPatchVolume, kPatchVolume, true, false, true, "Patch Volume", "0-99"},
+    {cc, kExp1, kExp1, false, false, true, "EXP 1 on/off", "0-63 on, 64-127 off"},
+    {cc, kFirstQuickKnobHalf, kFirstQuickKnobHalf + 1, false, false, true, "Quick knob 1 value", "high 7 bits, then low 7 bits"},
+    {cc, kFirstQuickKnobHalf + 2, kFirstQuickKnobHalf + 3, false, false, true, "Quick knob 2 value", "high 7 bits, then low 7 bits"},
+    {cc, kFirstQuickKnobHalf + 4, kFirstQuickKnobHalf + 5, false, false, true, "Quick knob 3 value", "high 7 bits, then low 7 bits"},
+    {cc, kBankDown, kBankDown, false, false, true, "Bank down", "any value"},
+    {cc, kBankUp, kBankUp, false, false, true, "Bank up", "any value"},
+    {cc, kPatchDown, kPatchDown, false, false, true, "Patch down", "any value"},
+    {cc, kPatchUp, kPatchUp, false, false, true, "Patch up", "any value"},
+    {cc, kFirstModuleSwitch, kFirstModuleSwitch + 8, true, true, true, "Module on/off: FX1, FX2, AMP, NR, CAB, EQ, FX3, DLY, RVB", "sent: 127 on, 0 off; received: 64-127 on"},
+    {cc, kDrumOn, kDrumOn, false, true, true, "Drum machine on/off", "127 on, 0 off; received: 64-127 on"},
+    {cc, kDrumPlay, kDrumPlay, true, true, true, "Drum machine play/stop", "127 play, 0 stop; received: 64-127 play"},
+    {cc, kDrumStyle, kDrumStyle, true, true, true, "Drum style", "0-99"},
+    {cc, kDrumVolume, kDrumVolume, true, true, true, "Drum volume", "0-99"},
+    {cc, kCtrlState, kCtrlState, false, true, true, "CTRL footswitch state", "sent: 1 on, 0 off; received: 64-127 on"},
+    {cc, kTempoHigh, kTempoHigh, true, false, true, "Tempo, high 7 bits: sent for the patch tempo, received as the global tempo", "BPM / 128"},
+    {cc, kTempoLow, kTempoLow, true, false, true, "Tempo, low 7 bits: sent for the patch tempo, received as the global tempo", "BPM mod 128"},
+    {cc, kScreenLock, kScreenLock, false, false, true, "Screen lock", "64-127 on"},
+    {Kind::programChange, 0, kLastPatchProgram, true, false, true, "Patch select in the current bank", "0-98: patch 1-99"},
 }};
 // clang-format on
 

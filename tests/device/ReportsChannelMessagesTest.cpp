@@ -3,7 +3,6 @@
 
 #include "ReportsTestSupport.h"
 
-#include "device/ControllerMap.h"
 #include "model/PresetManager.h"
 #include "sim/SimReports.h"
 
@@ -173,33 +172,4 @@ TEST_F (ChannelMessages, ControlChangesFromTheSimulatedUnitOnAnyChannel)
     settle();
     EXPECT_EQ (log.calls, (Calls{"moduleCABOnOrOff(true)", "selectPatchChanged"}));
     EXPECT_EQ (global().learnedMidiChannel, 15);
-}
-
-TEST_F (ChannelMessages, TheMappingTableNamesEveryControllerAndProgramTheEditorHears)
-{
-    // A number is heard when some state of the unit makes the editor tell a listener about it: the
-    // steps are tried from the middle of either bank.
-    const auto heard = [this] (const std::function<Calls()>& feedOne)
-    {
-        for (const int bank : {0, 1})
-        {
-            select (bank, 5);
-            global().currentBank = bank;
-            global().currentPatch = 5;
-            if (!feedOne().empty())
-                return true;
-        }
-        return false;
-    };
-    for (int controller = 0; controller < 128; ++controller)
-    {
-        const auto* row = midimap::rowOf (midimap::Kind::controlChange, controller);
-        EXPECT_EQ (heard ([&] { return control (controller, 64); }), row != nullptr && row->received)
-            << "CC " << controller;
-    }
-    for (int number = 0; number < 128; ++number)
-    {
-        const auto* row = midimap::rowOf (midimap::Kind::programChange, number);
-        EXPECT_EQ (heard ([&] { return program (number); }), row != nullptr && row->received) << "PC " << number;
-    }
 }
