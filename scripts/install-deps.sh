@@ -13,7 +13,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   fonts-noto-cjk-extra fonttools
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev poppler-utils
   xvfb xauth imagemagick xdotool
 )
 

@@ -1,13 +1,20 @@
 // The documents the settings pages open: each one the pages name exists in the built data folder
-// as a PDF with pages, and the MIDI mapping document's table covers every control and program
-// change of the device link's table, in both languages.
+// as a PDF with pages, every paragraph, bullet, heading, caption and picture of its source text
+// (data/Docs) is in the PDF as poppler's pdftotext and pdfimages read it, and the MIDI mapping
+// document's table covers every control and program change of the device link's table, in both
+// languages.
 #include "MappingTable.h"
 
+#include "app/VersionsManager.h"
 #include "device/ControllerMap.h"
 #include "settings/SettingsDocuments.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -44,6 +51,101 @@ int pdfPageCount (const juce::File& file)
     return declared == objects ? declared : -1;
 }
 
+/** What a poppler tool prints for a PDF; empty when it cannot run (scripts/install-deps.sh
+    installs poppler-utils). */
+juce::String popplerOutput (const juce::StringArray& command)
+{
+    juce::ChildProcess process;
+    if (!process.start (command))
+        return {};
+    const auto output = process.readAllProcessOutput();
+    return process.waitForProcessToFinish (60000) && process.getExitCode() == 0 ? output : juce::String();
+}
+
+/** The text without any white space: the documents' line breaks fall anywhere, and the text
+    extraction drops or adds spaces between runs. */
+juce::String unspaced (const juce::String& text)
+{
+    juce::String out;
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
+        if (!juce::CharacterFunctions::isWhitespace (*p))
+            out << juce::String::charToString (*p);
+    return out;
+}
+
+juce::String joined (const std::vector<std::string>& cells)
+{
+    juce::String all;
+    for (const auto& cell : cells)
+        all << juce::String::fromUTF8 (cell.c_str());
+    return all;
+}
+
+/** A document's source text as its reader must find it: each heading, paragraph, bullet and
+    picture caption in order, the mapping table's rows where the text places it, and the number of
+    pictures; and the lines marked for the other model, which it must not find. */
+struct SourceText
+{
+    juce::StringArray blocks;
+    int pictures = 0;
+    juce::StringArray otherModels;
+};
+
+SourceText sourceText (const juce::String& fileName, const juce::String& model)
+{
+    juce::StringArray lines;
+    lines.addLines (
+        juce::File (ORVANE_SOURCE_DIR).getChildFile ("data/Docs").getChildFile (fileName).loadFileAsString());
+    EXPECT_GT (lines.size(), 5) << fileName;
+    SourceText source;
+    for (auto line : lines)
+    {
+        if (line.startsWith ("//"))
+            continue;
+        bool otherModel = false;
+        if (line.startsWith ("@"))
+        {
+            otherModel = !line.upToFirstOccurrenceOf (" ", false, false).substring (1).equalsIgnoreCase (model);
+            line = line.fromFirstOccurrenceOf (" ", false, false);
+        }
+        line = line.trim().replace ("{model}", model).replace ("{version}", kEditorVersion);
+        if (line.isEmpty())
+            continue;
+        if (line == "[mapping]")
+        {
+            source.blocks.add (joined (docgen::mappingTableHeader()));
+            for (const auto& cells : docgen::mappingTableRows())
+                source.blocks.add (joined (cells));
+            continue;
+        }
+        if (line.startsWith ("[screen "))
+        {
+            source.pictures += otherModel ? 0 : 1;
+            line = line.fromFirstOccurrenceOf ("]", false, false).trim();
+        }
+        for (const auto* mark : {"== ", "= ", "## ", "# ", "- "})
+            if (line.startsWith (mark))
+                line = line.fromFirstOccurrenceOf (mark, false, false);
+        (otherModel ? source.otherModels : source.blocks).add (line);
+    }
+    return source;
+}
+
+/** The images a PDF shows (pdfimages lists each one, soft masks apart). */
+int pdfImageCount (const juce::File& pdf)
+{
+    juce::StringArray rows;
+    rows.addLines (popplerOutput ({"pdfimages", "-list", pdf.getFullPathName()}));
+    int images = 0;
+    for (const auto& row : rows)
+    {
+        auto columns = juce::StringArray::fromTokens (row, false);
+        columns.removeEmptyStrings();
+        images += columns[2] == "image";
+    }
+    return images;
+}
+
 struct LanguageCase
 {
     const char* languageFile;
@@ -71,6 +173,51 @@ TEST (Documents, EveryDocumentThePagesNameIsABuiltPdf)
         EXPECT_TRUE (settingsdocs::releaseNotesText (notes).startsWith ("Orvane Editor 1.2.6")) << notes.getFileName();
     }
     EXPECT_FALSE (settingsdocs::manualFileName (2, settingsdocs::ManualLanguage::english).has_value());
+}
+
+TEST (Documents, EverySectionOfTheTextsIsInItsDocument)
+{
+    struct Document
+    {
+        const char* text;
+        const char* languageFile;
+        std::optional<juce::String> pdf;
+        juce::String model;
+    };
+    std::vector<Document> documents;
+    for (const auto& [text, language, manual] :
+         {std::tuple ("Manual_en.txt", "English.lng", settingsdocs::ManualLanguage::english),
+          std::tuple ("Manual_cn.txt", "SimplifiedChinese.lng", settingsdocs::ManualLanguage::chinese)})
+        for (int model = 0; model < 2; ++model)
+            documents.push_back (
+                {text, language, settingsdocs::manualFileName (model, manual), model == 0 ? "ZR300" : "ZR30"});
+    for (const auto& [text, language] :
+         {std::pair ("Mapping_en.txt", "English.lng"), std::pair ("Mapping_cn.txt", "SimplifiedChinese.lng")})
+        documents.push_back ({text, language, languageFile (language)->translate ("MIDI_V01"), "ZR300"});
+
+    for (const auto& document : documents)
+    {
+        ASSERT_TRUE (document.pdf.has_value());
+        const auto pdf = builtFiles().getChildFile (*document.pdf);
+        juce::LocalisedStrings::setCurrentMappings (languageFile (document.languageFile).release());
+        const auto source = sourceText (document.text, document.model);
+        const auto text = unspaced (popplerOutput ({"pdftotext", "-raw", "-enc", "UTF-8", pdf.getFullPathName(), "-"}));
+        ASSERT_TRUE (text.isNotEmpty()) << "no text from " << pdf.getFullPathName()
+                                        << " (is pdftotext of poppler-utils installed?)";
+        // In the order of the source: a block found further back would have moved.
+        int from = 0;
+        for (const auto& block : source.blocks)
+        {
+            const auto at = text.indexOf (from, unspaced (block));
+            EXPECT_GE (at, 0) << *document.pdf << " lacks, after what comes before it: " << block;
+            if (at >= 0)
+                from = at + unspaced (block).length();
+        }
+        for (const auto& block : source.otherModels)
+            EXPECT_FALSE (text.contains (unspaced (block))) << *document.pdf << " has the other model's " << block;
+        EXPECT_EQ (pdfImageCount (pdf), source.pictures) << *document.pdf;
+    }
+    juce::LocalisedStrings::setCurrentMappings (nullptr);
 }
 
 TEST (Documents, PageCountRefusesBrokenFiles)

@@ -44,7 +44,8 @@ Numbers channelMessages (const std::vector<testing_support::Bytes>& messages)
     {
         const int status = m.empty() ? 0 : m[0] & 0xF0;
         if ((status == 0xB0 || status == 0xC0) && m.size() >= 2)
-            numbers.insert (nameOf (status == 0xB0 ? midimap::Kind::controlChange : midimap::Kind::programChange, m[1]));
+            numbers.insert (
+                nameOf (status == 0xB0 ? midimap::Kind::controlChange : midimap::Kind::programChange, m[1]));
     }
     return numbers;
 }
@@ -170,9 +171,9 @@ TEST_F (MappingTable, SentRowsAreWhatTheUsersGesturesSend)
         for (const auto* design : {&globalsettings::zr300Design(), &globalsettings::zr30Design()})
             for (const auto& control : design->controls)
                 if (control.kind != globalsettings::Kind::language)
-                    for (const int type : {(int)control.type, control.kind == globalsettings::Kind::tap
-                                                                   ? (int)control.type + 1
-                                                                   : (int)control.type})
+                    for (const int type :
+                         {(int)control.type,
+                          control.kind == globalsettings::Kind::tap ? (int)control.type + 1 : (int)control.type})
                         globaledits::storeAndSend (type, globaledits::stored (type) == 1 ? 2 : 1);
         globaledits::storeAndSend (GLOBAL_MIDI_CHANNEL, globaledits::stored (GLOBAL_MIDI_CHANNEL) == 5 ? 6 : 5);
     };

@@ -197,6 +197,14 @@ void DocWriter::heading (const std::string& text)
 {
     beginBlock (0);
     pendingHeading = text;
+    pendingIsSubheading = false;
+}
+
+void DocWriter::subheading (const std::string& text)
+{
+    beginBlock (0);
+    pendingHeading = text;
+    pendingIsSubheading = true;
 }
 
 void DocWriter::beginBlock (double height)
@@ -206,14 +214,22 @@ void DocWriter::beginBlock (double height)
         ensureRoom (height);
         return;
     }
-    auto* layout = layoutFor (pendingHeading, 14, true, kContentWidth);
+    // A heading has a gold rule under it; a subheading is smaller and has none.
+    const bool sub = pendingIsSubheading;
+    auto* layout = layoutFor (pendingHeading, sub ? 11.5 : 14, true, kContentWidth);
     pendingHeading.clear();
     const auto h = textHeight (layout);
-    ensureRoom (10 + h + 12 + height);
+    const double above = sub ? 6 : 10, below = sub ? 4 : 12;
+    ensureRoom (above + h + below + height);
     if (y > kTop)
-        y += 10;
+        y += above;
     drawLayout (layout, kLeft, y, kDark.r, kDark.g, kDark.b);
     g_object_unref (layout);
+    if (sub)
+    {
+        y += h + below;
+        return;
+    }
     y += h + 3;
     setColour (cr, kGold);
     cairo_rectangle (cr, kLeft, y, 36, 2);

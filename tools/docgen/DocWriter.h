@@ -1,7 +1,7 @@
 #pragma once
 
-// A small page-layout writer for the editor's documents: A4 pages with a title band, headings,
-// paragraphs, bullets, pictures with captions and tables, set with pango in one font (the editor's
+// A small page-layout writer for the editor's documents: A4 pages with a title band, headings and
+// subheadings, paragraphs, bullets, pictures with captions and tables, set with pango in one font (the editor's
 // embedded face, and nothing else: fontconfig sees only that file) and written as PDF with cairo.
 // Every page is drawn once onto a recording surface and replayed into the PDF, and onto a PNG
 // when a preview of that page is asked for.
@@ -37,6 +37,8 @@ public:
     void title (const std::string& text, const std::string& subtitle);
     /** Drawn with the block that follows it, on the same page. */
     void heading (const std::string& text);
+    /** A smaller heading inside a section, drawn with the block that follows it. */
+    void subheading (const std::string& text);
     void paragraph (const std::string& text);
     void bullet (const std::string& text);
     /** At the content width, or narrower: never wider than `maxWidthPt`. */
@@ -73,5 +75,6 @@ private:
     std::string previewPng;
     bool failed = false;
     std::string pendingHeading;
+    bool pendingIsSubheading = false;
 };
 } // namespace docgen

@@ -1,6 +1,7 @@
 // Writes the editor's documents into the data folder's "File/" folder at build time: the user
 // manual of each model in English and Chinese, and the MIDI mapping document in both languages,
-// from the texts in data/Docs, with pictures of the screens drawn by the editor's own components.
+// from the texts in data/Docs, with pictures of the screens drawn by the editor's own components
+// while a simulated unit of the manual's model is connected (UnitSession.h).
 //
 //   docgen <texts folder> <font file> [--preview <document> <page> <png>]
 //
@@ -8,13 +9,14 @@
 // the pictures, the catalogue and the language files must be there already.
 //
 // The texts: one paragraph per line ("//" starts a comment line); "= " the title, "== " the
-// subtitle, "# " a heading, "- " a bullet, "[screen <name>] <caption>" a picture of a screen,
+// subtitle, "# " a heading, "## " a subheading, "- " a bullet, "[screen <name>] <caption>" a picture of a screen,
 // "[mapping]" the table of control and program changes; "@zr300 " or "@zr30 " keeps a line for
 // that model only; "{model}" and "{version}" are replaced.
 
 #include "DocWriter.h"
 #include "MappingTable.h"
 #include "Screens.h"
+#include "UnitSession.h"
 
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
@@ -23,7 +25,6 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "settings/SettingsDocuments.h"
-#include "sim/SimulatedUnit.h"
 #include "widgets/DefaultLookAndFeel.h"
 
 #include <cstdlib>
@@ -116,6 +117,11 @@ bool writeDocument (const juce::File& text, int modelIndex, const juce::File& pd
             flush();
             doc.heading (line.substring (2).toStdString());
         }
+        else if (line.startsWith ("## "))
+        {
+            flush();
+            doc.subheading (line.substring (3).toStdString());
+        }
         else if (line.startsWith ("- "))
         {
             flush();
@@ -161,31 +167,43 @@ bool writeDocument (const juce::File& text, int modelIndex, const juce::File& pd
 
 int run (const juce::File& texts, const juce::String& fontFile, const Preview& preview)
 {
-    // The catalogue and the patch library the screens show; a unit that is never connected stands
-    // behind the device link, so no system MIDI port is opened.
+    MIDIManager::dumpTraffic = false;
     DataManager::instance();
     PresetManager::instance();
-    sim::SimulatedUnit unit (sim::SimulatedUnit::defaultOptions());
-    MIDIManager::installInstance (unit.createBackend());
     DefaultLookAndFeel look;
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     setApplicationColours (look);
 
     bool ok = true;
     const auto folder = juce::File (getApplicationUserFilesPath() + "File");
-    for (const auto& language : kLanguages)
+    // Each model's manuals show a unit of that model, connected and read.
+    for (int model = 0; model < 2 && ok; ++model)
     {
-        install (language);
-        for (int model = 0; model < 2 && ok; ++model)
+        docgen::UnitSession unit (model);
+        if (!unit.read())
+        {
+            std::cerr << "docgen: the simulated " << kModelNames[model] << " could not be read\n";
+            ok = false;
+        }
+        for (const auto& language : kLanguages)
+        {
+            if (!ok)
+                break;
+            install (language);
             ok = writeDocument (texts.getChildFile (juce::String ("Manual_") + language.textSuffix + ".txt"), model,
                                 folder.getChildFile (*settingsdocs::manualFileName (model, language.manual)), fontFile,
                                 preview);
-        if (ok)
-            ok = writeDocument (texts.getChildFile (juce::String ("Mapping_") + language.textSuffix + ".txt"), 0,
-                                folder.getChildFile (settingsdocs::mappingDocumentName()), fontFile, preview);
+        }
+    }
+    for (const auto& language : kLanguages)
+    {
+        if (!ok)
+            break;
+        install (language);
+        ok = writeDocument (texts.getChildFile (juce::String ("Mapping_") + language.textSuffix + ".txt"), 0,
+                            folder.getChildFile (settingsdocs::mappingDocumentName()), fontFile, preview);
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    delete MIDIManager::midiManager; // its ports lead to the unit, which goes next
     return ok ? 0 : 1;
 }
 } // namespace

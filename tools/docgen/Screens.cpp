@@ -6,6 +6,7 @@
 #include "editor/ReportRouter.h"
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
+#include "settings/GeneralSettings.h"
 #include "settings/SettingView.h"
 
 #include <cstring>
@@ -48,8 +49,9 @@ Picture pictureOf (juce::Component& component, int height = 0)
 }
 
 /** The settings window's content as the editor shows it (660 x 440 less the title bar of 30);
-    `height` keeps only its top (the MIDI page's controls all sit near the top). */
-Picture settingsPicture (SettingsPage page, int height = 0)
+    `height` keeps only its top (the MIDI page's controls all sit near the top). `scrolledToEnd`
+    shows the end of the General Settings page. */
+Picture settingsPicture (SettingsPage page, int height = 0, bool scrolledToEnd = false)
 {
     NoScreen shell;
     ReportRouter reports (shell, *PresetManager::instance(), MIDIManager::instance()->listeners);
@@ -59,14 +61,34 @@ Picture settingsPicture (SettingsPage page, int height = 0)
         button->setToggleState (true, juce::dontSendNotification);
     for (int i = 0; i < kNumSettingsPages; ++i)
         view.page ((SettingsPage)i)->setVisible (i == (int)page);
+    if (auto* general = dynamic_cast<GeneralSettings*> (view.page (page)); general != nullptr && scrolledToEnd)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30); // the screen takes its height
+        auto& viewport = general->getViewport();
+        viewport.setViewPosition (0, viewport.getViewedComponent()->getHeight() - viewport.getViewHeight());
+    }
     return pictureOf (view, height);
+}
+/** The CTRL/EXP dialog's content in its 660 x 440 window, less the title bar, on a tab; `height`
+    keeps only its top. */
+Picture ctrlExpPicture (int tab, int height = 0)
+{
+    NoScreen shell;
+    ReportRouter reports (shell, *PresetManager::instance(), MIDIManager::instance()->listeners);
+    ControlAndEXP dialog (PresetManager::instance()->currentPreset.get(), reports);
+    dialog.setSize (660, 410);
+    dialog.showTab (tab);
+    return pictureOf (dialog, height);
 }
 } // namespace
 
 bool screenNamed (const juce::String& name, Screen& screen)
 {
     static const std::pair<const char*, Screen> names[] = {
-        {"editor", Screen::editor},     {"ctrlexp", Screen::ctrlExp},         {"settings", Screen::settings},
+        {"editor", Screen::editor},     {"ctrlexp", Screen::ctrlExp},
+        {"ctrl", Screen::ctrlTarget},   {"exp1", Screen::exp1},
+        {"exp2", Screen::exp2},         {"knobs", Screen::quickKnobs},
+        {"settings", Screen::settings}, {"footswitches", Screen::settingsEnd},
         {"midi", Screen::midiSettings}, {"firmware", Screen::updateFirmware},
     };
     for (const auto& [n, s] : names)
@@ -91,16 +113,19 @@ Picture drawScreen (Screen screen, int modelIndex)
             return pictureOf (view);
         }
         case Screen::ctrlExp:
-        {
-            // The dialog's content in its 660 x 440 window, less the title bar.
-            NoScreen shell;
-            ReportRouter reports (shell, *PresetManager::instance(), MIDIManager::instance()->listeners);
-            ControlAndEXP dialog (PresetManager::instance()->currentPreset.get(), reports);
-            dialog.setSize (660, 410);
-            return pictureOf (dialog);
-        }
+            return ctrlExpPicture (0, 200);
+        case Screen::ctrlTarget:
+            return ctrlExpPicture (1, 190);
+        case Screen::exp1:
+            return ctrlExpPicture (2, 320);
+        case Screen::exp2:
+            return ctrlExpPicture (3, 270);
+        case Screen::quickKnobs:
+            return ctrlExpPicture (4, 190);
         case Screen::settings:
             return settingsPicture (SettingsPage::generalSettings);
+        case Screen::settingsEnd:
+            return settingsPicture (SettingsPage::generalSettings, 0, true);
         case Screen::midiSettings:
             return settingsPicture (SettingsPage::midi, 220);
         case Screen::updateFirmware:
