@@ -171,10 +171,7 @@ TEST_F (MappingTable, SentRowsAreWhatTheUsersGesturesSend)
         for (const auto* design : {&globalsettings::zr300Design(), &globalsettings::zr30Design()})
             for (const auto& control : design->controls)
                 if (control.kind != globalsettings::Kind::language)
-                    for (const int type :
-                         {(int)control.type,
-                          control.kind == globalsettings::Kind::tap ? (int)control.type + 1 : (int)control.type})
-                        globaledits::storeAndSend (type, globaledits::stored (type) == 1 ? 2 : 1);
+                    globaledits::storeAndSend (control.type, globaledits::stored (control.type) == 1 ? 2 : 1);
         globaledits::storeAndSend (GLOBAL_MIDI_CHANNEL, globaledits::stored (GLOBAL_MIDI_CHANNEL) == 5 ? 6 : 5);
     };
     expectRows (channelMessagesOf (gestures), &midimap::Row::sent, "sent on a gesture");

@@ -83,16 +83,16 @@ std::array<juce::uint8, kGlobalBlockBytes> globalBlock (int modelIndex)
         b[19] = 20; // the ZR30's third footswitch is its last
         b[20] = 20;
     }
-    b[23] = 6; // FS1+2 bank down
-    b[24] = 7; // FS2+3 bank up
-    b[25] = 8; // FS3+4 tuner
-    b[27] = 5; // brightness
-    b[28] = 5; // contrast
-    b[29] = 1; // MIDI channel 1
-    b[32] = 0; // USB audio left: dry
-    b[33] = 1; // USB audio right: effect
-    b[36] = 1; // no cabinet on the second output
-    b[38] = 0; // EXP 2: pedal
+    b[23] = 6;  // FS1+2 bank down
+    b[24] = 7;  // FS2+3 bank up
+    b[25] = 8;  // FS3+4 tuner
+    b[27] = 5;  // brightness
+    b[28] = 5;  // contrast
+    b[29] = 1;  // MIDI channel 1
+    b[32] = 0;  // USB audio left: dry
+    b[33] = 1;  // USB audio right: effect
+    b[36] = 1;  // no cabinet on the second output
+    b[38] = 0;  // EXP 2: pedal
     b[44] = 20; // USB gain 0 dB
     return b;
 }
