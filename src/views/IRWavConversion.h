@@ -4,7 +4,9 @@
 // first), 24-bit PCM, at most 1024 samples.
 //
 // The source is checked before the framework's WAV reader sees it: every chunk must lie inside the
-// RIFF form and the form inside the file (odd sizes with their pad byte), the first "fmt " chunk must
+// RIFF form and the form inside the file (odd sizes with their pad byte, which the form's last chunk
+// may lack; a form size of 0 or 0xFFFFFFFF, left by streaming writers, runs to the end of the file,
+// and so does a "data" chunk in such a form whose size is 0xFFFFFFFF or too large), the first "fmt " chunk must
 // describe integer PCM of 8, 16, 24 or 32 bits or 32-bit float in at most 128 channels, at a rate
 // from 1000 Hz to 1 MHz. Only the first non-empty "data" chunk is used, and only as many of its
 // frames are read as the 1024 output samples depend on, so a long file is not read whole. The result

@@ -286,3 +286,24 @@ TEST_F (IRLoadDialog, SecondLoadHoldsOnlyTheSecondFile)
     EXPECT_EQ (slot->samples[100], 0) << "nothing of the first file after the second's 100 samples";
     EXPECT_EQ (userIREntry (1)->Name, "Short");
 }
+
+// Python's wave module writes no pad byte after odd data: a 24-bit mono 44100 Hz IR of odd length is
+// the unit's own format and goes out as it stands.
+TEST_F (IRLoadDialog, OddLengthIRWithoutItsPadByteLoads)
+{
+    const auto values = ramp (301, 2711);
+    const auto data = wavbytes::pcmData (24, values);
+    const auto wav = writeWav (
+        "Python IR.wav",
+        wavbytes::form ({wavbytes::chunk ("fmt ", wavbytes::formatBody (wavbytes::kPcm, 1, 44100, 24)),
+                         wavbytes::chunk ("data", data, -1, false)}));
+    ASSERT_EQ (wav.getSize() % 2, 1) << "no pad byte";
+    SelectIRFileDriver driver;
+    ASSERT_TRUE (load (driver, wav, 5));
+
+    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
+    const auto slot = simIR.slot (4);
+    ASSERT_TRUE (slot.has_value());
+    EXPECT_EQ (slot->name, "Python IR");
+    EXPECT_EQ (slot->samples, samplesOf (juce::MemoryBlock (data.data(), data.size())));
+}
