@@ -36,7 +36,7 @@ juce::String CustomFilenameComponent::wavPatterns()
 
 bool CustomFilenameComponent::isWavFile (const juce::File& file)
 {
-    return file.getFileExtension().equalsIgnoreCase (".wav") && file.existsAsFile();
+    return file.getFileExtension().equalsIgnoreCase (".wav") && platform::isRegularFile (file);
 }
 
 juce::File CustomFilenameComponent::getLocationToBrowse()

@@ -19,7 +19,8 @@ public:
     /** The chooser's patterns: "*.wav" in every mix of upper and lower case. */
     static juce::String wavPatterns();
 
-    /** Whether a file is one the loader takes: an existing file named ".wav" in any case. */
+    /** Whether a file is one the loader takes: a regular file (no FIFO or device) named ".wav" in
+        any case. */
     static bool isWavFile (const juce::File& file);
 
     juce::File getLocationToBrowse() override;

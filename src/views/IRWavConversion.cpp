@@ -1,5 +1,6 @@
 #include "views/IRWavConversion.h"
 
+#include "platform/FileChoosers.h"
 #include "platform/Resampler.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -270,7 +271,7 @@ bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& des
 
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination)
 {
-    if (!source.existsAsFile())
+    if (!platform::isRegularFile (source))
         return false;
     juce::FileInputStream stream (source);
     return stream.openedOk() && startRecordingWithOutput (stream, destination);
@@ -325,7 +326,7 @@ juce::MemoryBlock irSamplesOf (juce::InputStream& source)
 
 juce::MemoryBlock irSamplesOf (const juce::File& source)
 {
-    if (!source.existsAsFile())
+    if (!platform::isRegularFile (source))
         return {};
     juce::FileInputStream stream (source);
     return stream.openedOk() ? irSamplesOf (stream) : juce::MemoryBlock();

@@ -24,7 +24,8 @@ inline constexpr int kIRBitsPerSample = 24;
     False, with destination left as it was, when source is not a WAV file that can be converted. */
 bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& destination);
 
-/** The same from a file, which is only read. */
+/** The same from a file, which is only read; false for anything but a regular file (a FIFO named
+    *.wav would block the opening). */
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination);
 
 /** The same into a file: an existing destination file is replaced as a whole, through a temporary
@@ -39,5 +40,5 @@ bool startRecordingWithOutput (const juce::File& source, const juce::File& desti
     whole sample. */
 juce::MemoryBlock irSamplesOf (juce::InputStream& source);
 
-/** The same from a file, which is only read. */
+/** The same from a file, which is only read; empty for anything but a regular file. */
 juce::MemoryBlock irSamplesOf (const juce::File& source);

@@ -3,6 +3,8 @@
 #include "IRLoadTestSupport.h"
 #include "SelectIRFileDriver.h"
 
+#include "ir/FifoFile.h"
+
 #include "model/CommandIds.h"
 
 using namespace irload_test;
@@ -88,6 +90,8 @@ TEST_F (IRLoadDialog, LoadIsOfferedForWavFilesInAnyCase)
 {
     const auto wav = wavbytes::pcmWav (44100, 1, 24, ramp (10, 1));
     folder.getChildFile ("folder.wav").createDirectory();
+    fifo_test::ScopedFifo fifo (folder.getChildFile ("pipe.wav"));
+    ASSERT_TRUE (fifo.isMade());
     const struct
     {
         juce::File file;
@@ -98,6 +102,7 @@ TEST_F (IRLoadDialog, LoadIsOfferedForWavFilesInAnyCase)
         {writeWav ("notes.txt", wav), false},
         {folder.getChildFile ("gone.wav"), false},
         {folder.getChildFile ("folder.wav"), false},
+        {fifo.file, false}, // opening a FIFO waits for a writer
     };
     SelectIRFileDriver driver;
     for (const auto& c : cases)
