@@ -332,6 +332,48 @@ TEST_F (SettingsPages, MissingOrOversizedReleaseNotesShowANotice)
                juce::translate ("The release notes could not be read."));
 }
 
+// A run without white space as long as a line many times over: the framework's editor would lay it
+// out at a cost that grows with the square of the run (hours for one within the file's cap, and at
+// the 0 width of a page not yet placed, every character a line). The page sets its text once it has
+// a width, in lines that fit, so the editor has nothing left to break.
+TEST_F (SettingsPages, ReleaseNotesGetTheirTextAtThePagesWidthInLinesThatFit)
+{
+    std::string run;
+    for (int i = 0; i < 6000; ++i) // more lines than the page shows: the scroll bar takes its room
+        run += (char)('a' + i % 26);
+    const std::string notes = "Orvane Editor 1.2.6\nNotes: " + run + " end\n\xe7\x89\x88\xe6\x9c\xac";
+    FixtureDataFolder data;
+    data.addFile ("File/Orvane Editor Release Note.txt", bytesOf (notes));
+    testing_support::ScopedDataFolder folder (data.root);
+
+    for (const float scale : {1.0f, 1.6f})
+    {
+        SCOPED_TRACE (scale);
+        ConstVar::getInstance()->scale = scale;
+        ReleaseNotesView page;
+        auto& editor = page.editor();
+        EXPECT_TRUE (editor.getText().isEmpty()) << "no text while the page has no width";
+
+        for (const int width : {(int)(505 * scale), (int)(505 * scale) + 300})
+        {
+            page.setSize (width, (int)(380 * scale));
+            const auto shown = editor.getText();
+            EXPECT_EQ (shown.removeCharacters ("\n"), juce::String::fromUTF8 (notes.c_str()).removeCharacters ("\n"))
+                << "nothing but line breaks added";
+            EXPECT_TRUE (shown.startsWith ("Orvane Editor 1.2.6\nNotes: "));
+            EXPECT_TRUE (shown.endsWith (juce::String::fromUTF8 (" end\n\xe7\x89\x88\xe6\x9c\xac")));
+
+            const auto lines = juce::StringArray::fromLines (shown);
+            EXPECT_GT (lines.size(), 10) << "the run is in lines";
+            for (const auto& line : lines)
+                for (const auto& word : juce::StringArray::fromTokens (line, " ", {}))
+                    ASSERT_LE (editor.getFont().getStringWidthFloat (word), (float)editor.getWidth()) << word;
+            // The editor keeps the lines as they are: as many as it holds, no line of its own.
+            EXPECT_LE (editor.getTextHeight(), (int)std::ceil ((lines.size() + 1) * editor.getFont().getHeight()) + 4);
+        }
+    }
+}
+
 //==============================================================================
 // The picture pages.
 
