@@ -7,6 +7,9 @@
 
 #include "model/CommandIds.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace irload_test;
 using testing_support::pumpFor;
 using testing_support::pumpUntil;
@@ -311,4 +314,35 @@ TEST_F (IRLoadDialog, OddLengthIRWithoutItsPadByteLoads)
     ASSERT_TRUE (slot.has_value());
     EXPECT_EQ (slot->name, "Python IR");
     EXPECT_EQ (slot->samples, samplesOf (juce::MemoryBlock (data.data(), data.size())));
+}
+
+// A file name written in another encoding than UTF-8 (here Latin-1 "é", as old archives have them):
+// the framework's chooser lists it and answers with its bytes as they are; it is offered for Load,
+// loads, and the IR is named with '?' for the byte that is no character.
+TEST_F (IRLoadDialog, FileNameThatIsNotUtf8Loads)
+{
+    const auto data = wavbytes::pcmData (24, ramp (10, 1));
+    const auto bytes = wavbytes::pcmWav (44100, 1, 24, ramp (10, 1));
+    const auto rawPath = folder.getFullPathName().toStdString() + "/caf\xe9 room.wav";
+    const int fd = ::open (rawPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE (fd, 0);
+    ASSERT_EQ (::write (fd, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    ::close (fd);
+
+    juce::File listed; // as the framework's directory listing, and so its chooser, names it
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "caf*"))
+        listed = entry.getFile();
+    ASSERT_TRUE (listed.existsAsFile());
+
+    SelectIRFileDriver driver;
+    ASSERT_TRUE (driver.choose (listed));
+    EXPECT_TRUE (driver.loadVisible()) << "offered";
+    ASSERT_TRUE (load (driver, listed, 7));
+    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
+    const auto slot = simIR.slot (6);
+    ASSERT_TRUE (slot.has_value());
+    EXPECT_EQ (slot->name, "caf? room");
+    EXPECT_EQ (slot->samples, samplesOf (juce::MemoryBlock (data.data(), data.size())));
+    EXPECT_EQ (userIREntry (6)->Name, "caf? room");
+    ::unlink (rawPath.c_str());
 }
