@@ -336,8 +336,10 @@ TEST_F (IRLoadDialog, FileNameThatIsNotUtf8Loads)
 
     SelectIRFileDriver driver;
     ASSERT_TRUE (driver.choose (listed));
-    EXPECT_TRUE (driver.loadVisible()) << "offered";
-    ASSERT_TRUE (load (driver, listed, 7));
+    ASSERT_TRUE (driver.loadVisible()) << "offered";
+    driver.pickSlot (7);
+    driver.pressLoad();
+    ASSERT_TRUE (pumpUntil ([&] { return !boxes.notices.empty(); }, 15000));
     EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
     const auto slot = simIR.slot (6);
     ASSERT_TRUE (slot.has_value());
