@@ -107,7 +107,7 @@ juce::String ReleaseNotesView::breakLongRuns (const juce::String& source, const 
             sliceStart = offsets.isEmpty() ? sliceStart : offsetAt (offsets.size() - 1);
         }
     }
-    return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::CharPointer_UTF32::CharType*> (
-                             result.data())),
-                         result.size());
+    return juce::String (
+        juce::CharPointer_UTF32 (reinterpret_cast<const juce::CharPointer_UTF32::CharType*> (result.data())),
+        result.size());
 }

@@ -92,7 +92,7 @@ bool isUtf8Text (const juce::uint8* bytes, size_t size)
         else if (lead >= 0xE0 && lead <= 0xEF)
         {
             length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80; // overlong below U+0800
+            low = lead == 0xE0 ? 0xA0 : 0x80;  // overlong below U+0800
             high = lead == 0xED ? 0x9F : 0xBF; // surrogates U+D800..U+DFFF
         }
         else if (lead >= 0xF0 && lead <= 0xF4)

@@ -25,7 +25,7 @@ inline constexpr int kIRBitsPerSample = 24;
 bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& destination);
 
 /** The same from a file, which is only read; false for anything but a regular file (a FIFO named
-    *.wav would block the opening). */
+ *.wav would block the opening). */
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination);
 
 /** The same into a file: an existing destination file is replaced as a whole, through a temporary

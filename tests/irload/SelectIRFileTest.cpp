@@ -302,9 +302,8 @@ TEST_F (IRLoadDialog, OddLengthIRWithoutItsPadByteLoads)
     const auto values = ramp (301, 2711);
     const auto data = wavbytes::pcmData (24, values);
     const auto wav = writeWav (
-        "Python IR.wav",
-        wavbytes::form ({wavbytes::chunk ("fmt ", wavbytes::formatBody (wavbytes::kPcm, 1, 44100, 24)),
-                         wavbytes::chunk ("data", data, -1, false)}));
+        "Python IR.wav", wavbytes::form ({wavbytes::chunk ("fmt ", wavbytes::formatBody (wavbytes::kPcm, 1, 44100, 24)),
+                                          wavbytes::chunk ("data", data, -1, false)}));
     ASSERT_EQ (wav.getSize() % 2, 1) << "no pad byte";
     SelectIRFileDriver driver;
     ASSERT_TRUE (load (driver, wav, 5));

@@ -248,7 +248,7 @@ TEST_F (SettingsPages, ReleaseNotesAreUtf8AndCapped)
     const auto unreadable = juce::translate ("The release notes could not be read.");
     const auto tooLarge = juce::translate ("The release notes are too large to show.");
     const std::string chinese = "\xe7\x89\x88\xe6\x9c\xac 1.2.6\n"; // "版本 1.2.6"
-    const std::string guitar = "\xf0\x9f\x8e\xb8";              // U+1F3B8, four bytes
+    const std::string guitar = "\xf0\x9f\x8e\xb8";                  // U+1F3B8, four bytes
 
     struct Case
     {
@@ -267,7 +267,11 @@ TEST_F (SettingsPages, ReleaseNotesAreUtf8AndCapped)
         {"cut sequence at the end", chinese.substr (0, 2), unreadable},
         {"empty", "", unreadable},
         {"NUL byte, text after it", std::string ("1.2.6\0hidden", 12), unreadable},
-        {"binary", std::string ("\x7f" "ELF\x02\x01\x01\0\0\0", 10), unreadable},
+        {"binary",
+         std::string ("\x7f"
+                      "ELF\x02\x01\x01\0\0\0",
+                      10),
+         unreadable},
         {"overlong slash (C0 AF)", "a\xc0\xaf", unreadable},
         {"overlong slash (E0 80 AF)", "a\xe0\x80\xaf", unreadable},
         {"overlong four bytes (F0 80 80 AF)", "a\xf0\x80\x80\xaf", unreadable},
@@ -275,7 +279,10 @@ TEST_F (SettingsPages, ReleaseNotesAreUtf8AndCapped)
         {"surrogate pair as two sequences", "a\xed\xa0\xbd\xed\xb2\xa9", unreadable},
         {"above U+10FFFF", "a\xf4\x90\x80\x80", unreadable},
         {"five-byte form", "a\xf8\x88\x80\x80\x80", unreadable},
-        {"stray continuation byte", "a\x80" "b", unreadable},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         unreadable},
         {"bad byte far after good text", std::string (90, 'a') + "\xff", unreadable},
     };
     int index = 0;
