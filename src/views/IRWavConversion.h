@@ -24,8 +24,8 @@ inline constexpr int kIRBitsPerSample = 24;
     False, with destination left as it was, when source is not a WAV file that can be converted. */
 bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& destination);
 
-/** The same from a file, which is only read; false for anything but a regular file (a FIFO named
- *.wav would block the opening). */
+/** The same from a file, which is only read; false for anything but a regular file (opening a FIFO
+    named like a WAV file would wait for a writer). */
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination);
 
 /** The same into a file: an existing destination file is replaced as a whole, through a temporary
