@@ -1,5 +1,9 @@
 #include "platform/FileChoosers.h"
 
+#if !JUCE_WINDOWS
+#include <sys/stat.h>
+#endif
+
 namespace platform
 {
 namespace
@@ -48,6 +52,17 @@ FrameworkFileChoosers& framework()
 
 FileChoosers* replacement = nullptr; // message thread only
 } // namespace
+
+bool isRegularFile (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.existsAsFile();
+#else
+    struct stat info;
+    return file.getFullPathName().isNotEmpty() && stat (file.getFullPathName().toRawUTF8(), &info) == 0 &&
+           S_ISREG (info.st_mode);
+#endif
+}
 
 FileChoosers& fileChoosers()
 {

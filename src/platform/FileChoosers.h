@@ -41,6 +41,10 @@ public:
     virtual void chooseFileToSave (const FileChoice& choice, std::function<void (const juce::File&)> onChosen) = 0;
 };
 
+/** Whether a file is a regular file (or a link to one). What a chooser or a typed name gives is
+    checked so before it is opened: opening a FIFO waits for a writer, a device may never end. */
+bool isRegularFile (const juce::File& file);
+
 /** The choosers in use: the framework's, or the replacement a test installed. */
 FileChoosers& fileChoosers();
 

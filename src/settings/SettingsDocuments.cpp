@@ -1,6 +1,7 @@
 #include "settings/SettingsDocuments.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileChoosers.h"
 #include "platform/Opener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -67,10 +68,57 @@ juce::File releaseNotesFile()
     return documentFile (juce::translate ("Orvane Editor Release Note.txt"));
 }
 
+namespace
+{
+/** Well-formed UTF-8 text over all `size` bytes: no NUL (the framework's strings would end there),
+    no overlong form, no surrogate, nothing above U+10FFFF, no sequence cut short. */
+bool isUtf8Text (const juce::uint8* bytes, size_t size)
+{
+    for (size_t i = 0; i < size;)
+    {
+        const auto lead = bytes[i];
+        if (lead == 0)
+            return false;
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the range the second byte must lie in.
+        int length = 0;
+        juce::uint8 low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;  // overlong below U+0800
+            high = lead == 0xED ? 0x9F : 0xBF; // surrogates U+D800..U+DFFF
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;  // overlong below U+10000
+            high = lead == 0xF4 ? 0x8F : 0xBF; // above U+10FFFF
+        }
+        else
+            return false; // a continuation byte, an overlong C0 / C1 or F5..FF
+
+        if (size - i < (size_t)length || bytes[i + 1] < low || bytes[i + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k)
+            if ((bytes[i + (size_t)k] & 0xC0) != 0x80)
+                return false;
+        i += (size_t)length;
+    }
+    return true;
+}
+} // namespace
+
 juce::String releaseNotesText (const juce::File& file, juce::int64 maxBytes)
 {
     const auto missing = [] { return juce::translate ("The release notes could not be read."); };
-    if (!file.existsAsFile())
+    if (!platform::isRegularFile (file))
         return missing();
     if (file.getSize() > maxBytes)
         return juce::translate ("The release notes are too large to show.");
@@ -91,9 +139,7 @@ juce::String releaseNotesText (const juce::File& file, juce::int64 maxBytes)
         data += 3;
         size -= 3;
     }
-    if (size == 0)
-        return missing();
-    if (!juce::CharPointer_UTF8::isValidString (data, (int)size))
+    if (size == 0 || !isUtf8Text (reinterpret_cast<const juce::uint8*> (data), size))
         return missing();
     return juce::String::fromUTF8 (data, (int)size);
 }

@@ -42,6 +42,8 @@ constexpr juce::int64 kReleaseNotesMaxBytes = 256 * 1024;
 juce::File releaseNotesFile();
 
 /** The text the release-notes page shows: the file as UTF-8 (a leading byte-order mark dropped), or a
-    short translated notice when the file is missing, unreadable, not UTF-8 or above `maxBytes`. */
+    short translated notice when the file is missing, not a regular file, unreadable, not UTF-8 text
+    (checked over the whole file: a NUL byte, an overlong or surrogate sequence, a cut one) or above
+    `maxBytes`. */
 juce::String releaseNotesText (const juce::File& file, juce::int64 maxBytes = kReleaseNotesMaxBytes);
 } // namespace settingsdocs

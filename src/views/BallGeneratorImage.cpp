@@ -58,8 +58,10 @@ void BallGeneratorImage::mouseWheelMove (const juce::MouseEvent&, const juce::Mo
     const double travel = (double)wheel.deltaY * kZStepsPerWheelUnit;
     if (travel == 0.0 || !std::isfinite (travel))
         return;
-    if (wheelRemainder * travel < 0.0)
-        wheelRemainder = 0.0;
+    const int direction = travel > 0.0 ? 1 : -1;
+    if (direction != wheelDirection)
+        wheelRemainder = 0.0; // the travel left over was the other way
+    wheelDirection = direction;
     wheelRemainder += travel;
     const int steps = juce::roundToInt (wheelRemainder);
     if (steps == 0)

@@ -6,8 +6,8 @@
 //
 // The wheel moves Z by the whole steps of its accumulated travel (five steps per unit of wheel
 // delta, rounded): X11 reports one notch as 50/256, which would be lost to truncation on every
-// notch, so what a notch does not use is kept for the next one (and dropped when the direction
-// turns).
+// notch, so what a notch does not use, or used beyond its travel when it rounded up, is kept for
+// the next one (and dropped when the wheel's direction turns): n notches move Z by their rounded sum.
 
 #include "views/BallLocationChangedListener.h"
 
@@ -39,8 +39,10 @@ private:
     juce::ListenerList<BallLocationChangedListener> ballListeners;
     juce::ComponentBoundsConstrainer constrainer;
     juce::ComponentDragger dragger;
-    /** Wheel travel, in Z steps, not yet used. */
+    /** Wheel travel, in Z steps, not yet used: negative too after a notch rounded up. */
     double wheelRemainder = 0.0;
+    /** The way the wheel last turned: 1 away from the user, -1 towards, 0 not yet. */
+    int wheelDirection = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BallGeneratorImage)
 };

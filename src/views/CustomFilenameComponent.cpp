@@ -3,6 +3,20 @@
 #include "model/SizeDefine.h"
 #include "platform/FileChoosers.h"
 
+#include <cctype>
+#include <string>
+
+namespace
+{
+/** The bytes of a file's name as the system has them. */
+std::string nameBytesOf (const juce::File& file)
+{
+    const auto path = file.getFullPathName().toStdString();
+    const auto separator = path.find_last_of ((char)juce::File::getSeparatorChar());
+    return separator == std::string::npos ? path : path.substr (separator + 1);
+}
+} // namespace
+
 CustomFilenameComponent::CustomFilenameComponent()
     : juce::FilenameComponent ("File", juce::File(), true, false, false, wavPatterns(), {},
                                juce::translate ("Choose a .wav file to open it"))
@@ -36,7 +50,23 @@ juce::String CustomFilenameComponent::wavPatterns()
 
 bool CustomFilenameComponent::isWavFile (const juce::File& file)
 {
-    return file.getFileExtension().equalsIgnoreCase (".wav") && file.existsAsFile();
+    const auto name = nameBytesOf (file);
+    constexpr size_t suffix = 4;
+    if (name.size() < suffix)
+        return false;
+    std::string extension = name.substr (name.size() - suffix);
+    for (auto& c : extension)
+        c = (char)std::tolower ((unsigned char)c);
+    return extension == ".wav" && platform::isRegularFile (file);
+}
+
+juce::String CustomFilenameComponent::nameWithoutExtension (const juce::File& file)
+{
+    auto name = nameBytesOf (file);
+    if (const auto dot = name.find_last_of ('.'); dot != std::string::npos)
+        name.resize (dot);
+    // Read character by character: bytes that are not UTF-8 become characters of their own.
+    return juce::String (juce::CharPointer_UTF8 (name.c_str()), name.size());
 }
 
 juce::File CustomFilenameComponent::getLocationToBrowse()

@@ -1,5 +1,6 @@
 #include "views/IRWavConversion.h"
 
+#include "platform/FileChoosers.h"
 #include "platform/Resampler.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -77,15 +78,26 @@ bool readFormat (juce::InputStream& in, juce::uint32 size, WavLayout& layout)
     return true;
 }
 
+// Streaming writers cannot go back to fill in a size: they leave one of these in its place.
+bool isUnknownSize (juce::uint32 size)
+{
+    return size == 0 || size == 0xFFFFFFFFu;
+}
+
 /** Walks the RIFF form without trusting any size: every chunk, with its pad byte, must lie inside
-    the form and the form inside the stream. */
+    the form and the form inside the stream. Writers of other programs leave three things that are
+    taken as they mean: a form of unknown size runs to the end of the stream, and so does a "data"
+    chunk in it whose size is unknown or runs past the end; the last chunk of the form may lack its
+    pad byte. */
 std::optional<WavLayout> inspectWav (juce::InputStream& in)
 {
     const auto total = in.getTotalLength();
     if (total < 12 || !in.setPosition (0) || readChunkId (in) != chunkId ("RIFF"))
         return {};
 
-    const juce::int64 formEnd = 8 + (juce::int64) (juce::uint32)in.readInt();
+    const auto formSize = (juce::uint32)in.readInt();
+    const bool streamed = isUnknownSize (formSize);
+    const juce::int64 formEnd = streamed ? total : 8 + (juce::int64)formSize;
     if (readChunkId (in) != chunkId ("WAVE") || formEnd < 12 || formEnd > total)
         return {};
 
@@ -98,15 +110,20 @@ std::optional<WavLayout> inspectWav (juce::InputStream& in)
             return {};
 
         const auto id = readChunkId (in);
-        const auto size = (juce::uint32)in.readInt();
+        auto size = (juce::int64) (juce::uint32)in.readInt();
         const auto bodyStart = position + 8;
-        const auto next = bodyStart + size + (size & 1);
+        if (streamed && id == chunkId ("data") && (size == 0xFFFFFFFFu || bodyStart + size > formEnd))
+            size = formEnd - bodyStart;
+
+        auto next = bodyStart + size + (size & 1);
+        if (next == formEnd + 1)
+            next = formEnd; // the last chunk without its pad byte
         if (next > formEnd)
             return {};
 
         if (id == chunkId ("fmt ") && !haveFormat)
         {
-            if (!readFormat (in, size, layout))
+            if (!readFormat (in, (juce::uint32)size, layout))
                 return {};
             haveFormat = true;
         }
@@ -254,7 +271,7 @@ bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& des
 
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination)
 {
-    if (!source.existsAsFile())
+    if (!platform::isRegularFile (source))
         return false;
     juce::FileInputStream stream (source);
     return stream.openedOk() && startRecordingWithOutput (stream, destination);
@@ -309,7 +326,7 @@ juce::MemoryBlock irSamplesOf (juce::InputStream& source)
 
 juce::MemoryBlock irSamplesOf (const juce::File& source)
 {
-    if (!source.existsAsFile())
+    if (!platform::isRegularFile (source))
         return {};
     juce::FileInputStream stream (source);
     return stream.openedOk() ? irSamplesOf (stream) : juce::MemoryBlock();

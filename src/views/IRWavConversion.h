@@ -4,7 +4,9 @@
 // first), 24-bit PCM, at most 1024 samples.
 //
 // The source is checked before the framework's WAV reader sees it: every chunk must lie inside the
-// RIFF form and the form inside the file (odd sizes with their pad byte), the first "fmt " chunk must
+// RIFF form and the form inside the file (odd sizes with their pad byte, which the form's last chunk
+// may lack; a form size of 0 or 0xFFFFFFFF, left by streaming writers, runs to the end of the file,
+// and so does a "data" chunk in such a form whose size is 0xFFFFFFFF or too large), the first "fmt " chunk must
 // describe integer PCM of 8, 16, 24 or 32 bits or 32-bit float in at most 128 channels, at a rate
 // from 1000 Hz to 1 MHz. Only the first non-empty "data" chunk is used, and only as many of its
 // frames are read as the 1024 output samples depend on, so a long file is not read whole. The result
@@ -22,7 +24,8 @@ inline constexpr int kIRBitsPerSample = 24;
     False, with destination left as it was, when source is not a WAV file that can be converted. */
 bool startRecordingWithOutput (juce::InputStream& source, juce::MemoryBlock& destination);
 
-/** The same from a file, which is only read. */
+/** The same from a file, which is only read; false for anything but a regular file (opening a FIFO
+    named like a WAV file would wait for a writer). */
 bool startRecordingWithOutput (const juce::File& source, juce::MemoryBlock& destination);
 
 /** The same into a file: an existing destination file is replaced as a whole, through a temporary
@@ -37,5 +40,5 @@ bool startRecordingWithOutput (const juce::File& source, const juce::File& desti
     whole sample. */
 juce::MemoryBlock irSamplesOf (juce::InputStream& source);
 
-/** The same from a file, which is only read. */
+/** The same from a file, which is only read; empty for anything but a regular file. */
 juce::MemoryBlock irSamplesOf (const juce::File& source);

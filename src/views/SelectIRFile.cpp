@@ -94,7 +94,7 @@ void SelectIRFile::startLoad()
     const auto samples = irSamplesOf (file);
     if (samples.isEmpty())
         return endLoad (juce::translate ("Wrong Wav file!"));
-    if (!upload.start (slot, file.getFileNameWithoutExtension(), samples))
+    if (!upload.start (slot, CustomFilenameComponent::nameWithoutExtension (file), samples))
         return endLoad (juce::translate ("Device not found!"));
 
     auto* window = new DemoBackgroundThread (this);

@@ -2,6 +2,7 @@
 // through the conversion; nothing from a file that yields no whole sample.
 #include "views/IRWavConversion.h"
 
+#include "FifoFile.h"
 #include "WavBytes.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +106,21 @@ TEST (IRSamples, NothingFromFilesWithoutAWholeSample)
 
     EXPECT_TRUE (irSamplesOf (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("missing.wav"))
                      .isEmpty());
+}
+
+// A FIFO (or a device) named *.wav is no file to read: opening it would wait for a writer.
+TEST (IRSamples, NothingFromAFifoAndNoWaitForItsWriter)
+{
+    const auto folder = juce::File::createTempFile ("ir-fifo");
+    ASSERT_TRUE (folder.createDirectory());
+    fifo_test::ScopedFifo fifo (folder.getChildFile ("pipe.wav"));
+    ASSERT_TRUE (fifo.isMade());
+
+    juce::MemoryBlock samples ("kept", 4), converted ("kept", 4);
+    bool convertedOk = true;
+    EXPECT_TRUE (fifo.opensWithoutBlocking ([&] { samples = irSamplesOf (fifo.file); }));
+    EXPECT_TRUE (fifo.opensWithoutBlocking ([&] { convertedOk = startRecordingWithOutput (fifo.file, converted); }));
+    EXPECT_TRUE (samples.isEmpty());
+    EXPECT_FALSE (convertedOk);
+    folder.deleteRecursively();
 }

@@ -227,8 +227,9 @@ TEST (IRWavConversion, RefusesMalformedFiles)
         {"format size beyond the form", form ({chunk ("fmt ", formatBody (kPcm, 1, 48000, 16), 0xFFFFFFF0)})},
         {"format chunk too short", withFormat (chunk ("fmt ", Bytes (14, 1)))},
         {"odd chunk without its pad byte", form ({chunk ("junk", {1, 2, 3}, -1, false), fmt16, data16})},
-        {"odd data chunk at the end without its pad byte",
-         form ({chunk ("fmt ", formatBody (kPcm, 1, 48000, 24)), chunk ("data", {1, 2, 3}, -1, false)})},
+        {"streamed form, format size beyond the file",
+         form ({chunk ("fmt ", formatBody (kPcm, 1, 48000, 16), 0xFFFFFFFF), data16}, 0xFFFFFFFF)},
+        {"data size unknown in a form of known size", form ({fmt16, chunk ("data", pcmData (16, {1, 2}), 0xFFFFFFFF)})},
         {"partial chunk header at the end", form ({fmt16, data16, Bytes{'L', 'I', 'S', 'T'}})},
         {"no format chunk", form ({data16})},
         {"no channels", withFormat (fmtWith (kPcm, 0, 48000, 16))},
@@ -272,6 +273,76 @@ TEST (IRWavConversion, AcceptsChunksAroundTheSamples)
     auto trailed = pcmWav (44100, 1, 24, samples);
     trailed.insert (trailed.end(), {'x', 'y', 'z'});
     EXPECT_EQ (convert (trailed).samples, plain.samples);
+}
+
+// Layouts other programs write and our writer never makes. Each gives the samples of the same
+// samples in a plain file, both converted and as the IR loader takes them.
+TEST (IRWavConversion, TakesTheLayoutsOfOtherWriters)
+{
+    const auto odd = randomSamples (301, 24, 8); // 903 bytes of data: odd
+    const auto even = randomSamples (300, 24, 9);
+    const auto fmt24 = chunk ("fmt ", formatBody (kPcm, 1, 44100, 24));
+    const auto data24 = pcmData (24, even);
+    const auto fmtFloat = chunk ("fmt ", formatBody (kFloat, 1, 44100, 32));
+    const std::vector<float> floats{0.5f, -0.25f, 0.125f, -1.0f, 0.0f};
+    const auto plainFloat = floatWav (44100, 1, floats);
+    const auto mono8 = randomSamples (99, 8, 10);
+
+    struct Case
+    {
+        const char* name;
+        Bytes wav;
+        Bytes plain; // the same samples as our writer lays them out
+    };
+    const Case cases[] = {
+        // Python's wave module: no pad byte after odd data, the form's size without it.
+        {"24-bit mono, odd data without its pad byte", form ({fmt24, chunk ("data", pcmData (24, odd), -1, false)}),
+         pcmWav (44100, 1, 24, odd)},
+        {"8-bit mono 8 kHz, odd data without its pad byte",
+         form ({chunk ("fmt ", formatBody (kPcm, 1, 8000, 8)), chunk ("data", pcmData (8, mono8), -1, false)}),
+         pcmWav (8000, 1, 8, mono8)},
+        {"form size 0", form ({fmt24, chunk ("data", data24)}, 0), pcmWav (44100, 1, 24, even)},
+        {"form size 0xFFFFFFFF", form ({fmt24, chunk ("data", data24)}, 0xFFFFFFFF), pcmWav (44100, 1, 24, even)},
+        {"form and data sizes 0xFFFFFFFF", form ({fmt24, chunk ("data", data24, 0xFFFFFFFF)}, 0xFFFFFFFF),
+         pcmWav (44100, 1, 24, even)},
+        {"form size 0, data size 0xFFFFFFFF, odd data",
+         form ({fmt24, chunk ("data", pcmData (24, odd), 0xFFFFFFFF, false)}, 0), pcmWav (44100, 1, 24, odd)},
+        {"form size 0, data size past the end",
+         form ({chunk ("fmt ", formatBody (kPcm, 1, 48000, 16)), chunk ("data", pcmData (16, even), 0x7FFFFFF0)}, 0),
+         pcmWav (48000, 1, 16, even)},
+        {"form size 0xFFFFFFFF, LIST after the data",
+         form ({fmt24, chunk ("data", data24), infoList ("ISFT", "Lavf")}, 0xFFFFFFFF), pcmWav (44100, 1, 24, even)},
+        {"LIST and fact before the data, LIST after it",
+         form ({infoList ("INAM", "Room"), fmtFloat, chunk ("fact", le32 ((std::uint32_t)floats.size())),
+                infoList ("ICMT", "cab"), chunk ("data", floatData (floats)), infoList ("ISFT", "editor 2")}),
+         plainFloat},
+        {"odd data with its pad byte, fact after it",
+         form ({fmt24, chunk ("data", pcmData (24, odd)), chunk ("fact", le32 ((std::uint32_t)odd.size()))}),
+         pcmWav (44100, 1, 24, odd)},
+        {"extensible 24-bit mono",
+         form ({chunk ("fmt ", extensibleFormatBody (1, 44100, 24, 4)), chunk ("data", data24)}),
+         pcmWav (44100, 1, 24, even)},
+        {"extensible float with fact",
+         form ({chunk ("fmt ", extensibleFormatBody (1, 44100, 32, 4, kFloat)),
+                chunk ("fact", le32 ((std::uint32_t)floats.size())), chunk ("data", floatData (floats))}),
+         plainFloat},
+    };
+    const auto samplesOf = [] (const Bytes& wav)
+    {
+        juce::MemoryInputStream in (wav.data(), wav.size(), false);
+        return irSamplesOf (in);
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto expected = convert (c.plain);
+        ASSERT_TRUE (expected.ok);
+        const auto ir = convert (c.wav);
+        ASSERT_TRUE (ir.ok);
+        EXPECT_EQ (ir.samples, expected.samples);
+        EXPECT_FALSE (samplesOf (c.wav).isEmpty());
+        EXPECT_EQ (samplesOf (c.wav), samplesOf (c.plain));
+    }
 }
 
 TEST (IRWavConversion, WritesAFileDestinationWhole)

@@ -51,16 +51,26 @@ inline Bytes formatBody (int tag, int channels, int rate, int bits)
     return body;
 }
 
-/** The 40-byte body of a WAVE_FORMAT_EXTENSIBLE "fmt " chunk with integer PCM samples. */
-inline Bytes extensibleFormatBody (int channels, int rate, int bits, std::uint32_t channelMask)
+/** The 40-byte body of a WAVE_FORMAT_EXTENSIBLE "fmt " chunk with integer PCM samples (or, with
+    `subFormat` kFloat, 32-bit float ones). */
+inline Bytes extensibleFormatBody (int channels, int rate, int bits, std::uint32_t channelMask,
+                                   std::uint8_t subFormat = kPcm)
 {
     auto body = formatBody (kExtensible, channels, rate, bits);
     put16 (body, 22);
     put16 (body, (std::uint32_t)bits);
     put32 (body, channelMask);
-    const std::uint8_t pcmGuid[] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-    body.insert (body.end(), std::begin (pcmGuid), std::end (pcmGuid));
+    const std::uint8_t guid[] = {subFormat, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    body.insert (body.end(), std::begin (guid), std::end (guid));
     return body;
+}
+
+/** A 32-bit little-endian value as bytes, such as the body of a "fact" chunk (the frame count). */
+inline Bytes le32 (std::uint32_t value)
+{
+    Bytes out;
+    put32 (out, value);
+    return out;
 }
 
 /** A chunk with its size field (the body's length unless given) and a pad byte after an odd body. */
@@ -73,6 +83,18 @@ inline Bytes chunk (const char* id, const Bytes& body, std::int64_t sizeField = 
     if (pad && (body.size() & 1) != 0)
         out.push_back (0);
     return out;
+}
+
+/** A "LIST" chunk of type "INFO" with one text entry. */
+inline Bytes infoList (const char* id, const std::string& text)
+{
+    Bytes body;
+    putId (body, "INFO");
+    Bytes entry (text.begin(), text.end());
+    entry.push_back (0);
+    const auto sub = chunk (id, entry);
+    body.insert (body.end(), sub.begin(), sub.end());
+    return chunk ("LIST", body);
 }
 
 /** A RIFF form around the chunks; its size field is the true one unless given. */

@@ -3,7 +3,12 @@
 #include "IRLoadTestSupport.h"
 #include "SelectIRFileDriver.h"
 
+#include "ir/FifoFile.h"
+
 #include "model/CommandIds.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace irload_test;
 using testing_support::pumpFor;
@@ -88,6 +93,8 @@ TEST_F (IRLoadDialog, LoadIsOfferedForWavFilesInAnyCase)
 {
     const auto wav = wavbytes::pcmWav (44100, 1, 24, ramp (10, 1));
     folder.getChildFile ("folder.wav").createDirectory();
+    fifo_test::ScopedFifo fifo (folder.getChildFile ("pipe.wav"));
+    ASSERT_TRUE (fifo.isMade());
     const struct
     {
         juce::File file;
@@ -98,6 +105,7 @@ TEST_F (IRLoadDialog, LoadIsOfferedForWavFilesInAnyCase)
         {writeWav ("notes.txt", wav), false},
         {folder.getChildFile ("gone.wav"), false},
         {folder.getChildFile ("folder.wav"), false},
+        {fifo.file, false}, // opening a FIFO waits for a writer
     };
     SelectIRFileDriver driver;
     for (const auto& c : cases)
@@ -285,4 +293,57 @@ TEST_F (IRLoadDialog, SecondLoadHoldsOnlyTheSecondFile)
     EXPECT_EQ (slot->samples, samplesOf (irSamplesOf (shortWav)));
     EXPECT_EQ (slot->samples[100], 0) << "nothing of the first file after the second's 100 samples";
     EXPECT_EQ (userIREntry (1)->Name, "Short");
+}
+
+// Python's wave module writes no pad byte after odd data: a 24-bit mono 44100 Hz IR of odd length is
+// the unit's own format and goes out as it stands.
+TEST_F (IRLoadDialog, OddLengthIRWithoutItsPadByteLoads)
+{
+    const auto values = ramp (301, 2711);
+    const auto data = wavbytes::pcmData (24, values);
+    const auto wav = writeWav (
+        "Python IR.wav", wavbytes::form ({wavbytes::chunk ("fmt ", wavbytes::formatBody (wavbytes::kPcm, 1, 44100, 24)),
+                                          wavbytes::chunk ("data", data, -1, false)}));
+    ASSERT_EQ (wav.getSize() % 2, 1) << "no pad byte";
+    SelectIRFileDriver driver;
+    ASSERT_TRUE (load (driver, wav, 5));
+
+    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
+    const auto slot = simIR.slot (4);
+    ASSERT_TRUE (slot.has_value());
+    EXPECT_EQ (slot->name, "Python IR");
+    EXPECT_EQ (slot->samples, samplesOf (juce::MemoryBlock (data.data(), data.size())));
+}
+
+// A file name written in another encoding than UTF-8 (here Latin-1 "é", as old archives have them):
+// the framework's chooser lists it and answers with its bytes as they are; it is offered for Load,
+// loads, and the IR is named with '?' for the byte that is no character.
+TEST_F (IRLoadDialog, FileNameThatIsNotUtf8Loads)
+{
+    const auto data = wavbytes::pcmData (24, ramp (10, 1));
+    const auto bytes = wavbytes::pcmWav (44100, 1, 24, ramp (10, 1));
+    const auto rawPath = folder.getFullPathName().toStdString() + "/caf\xe9 room.wav";
+    const int fd = ::open (rawPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE (fd, 0);
+    ASSERT_EQ (::write (fd, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    ::close (fd);
+
+    juce::File listed; // as the framework's directory listing, and so its chooser, names it
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "caf*"))
+        listed = entry.getFile();
+    ASSERT_TRUE (listed.existsAsFile());
+
+    SelectIRFileDriver driver;
+    ASSERT_TRUE (driver.choose (listed));
+    ASSERT_TRUE (driver.loadVisible()) << "offered";
+    driver.pickSlot (7);
+    driver.pressLoad();
+    ASSERT_TRUE (pumpUntil ([&] { return !boxes.notices.empty(); }, 15000));
+    EXPECT_EQ (noticeTexts (boxes), std::vector<juce::String> ({"Load success!"}));
+    const auto slot = simIR.slot (6);
+    ASSERT_TRUE (slot.has_value());
+    EXPECT_EQ (slot->name, "caf? room");
+    EXPECT_EQ (slot->samples, samplesOf (juce::MemoryBlock (data.data(), data.size())));
+    EXPECT_EQ (userIREntry (6)->Name, "caf? room");
+    ::unlink (rawPath.c_str());
 }

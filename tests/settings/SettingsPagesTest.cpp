@@ -4,6 +4,8 @@
 // renders of every page.
 #include "SettingsTestSupport.h"
 
+#include "ir/FifoFile.h"
+
 #include "platform/Opener.h"
 #include "settings/AboutSettings.h"
 #include "settings/HelpSettings.h"
@@ -243,24 +245,63 @@ TEST_F (SettingsPages, AMissingDocumentOpensNothingAndShowsNothing)
 TEST_F (SettingsPages, ReleaseNotesAreUtf8AndCapped)
 {
     FixtureDataFolder data;
-    const auto notes = [&] (const juce::String& name, const std::string& bytes, juce::int64 cap)
-    {
-        data.addFile (name, bytesOf (bytes));
-        return settingsdocs::releaseNotesText (data.root.getChildFile (name), cap);
-    };
     const auto unreadable = juce::translate ("The release notes could not be read.");
     const auto tooLarge = juce::translate ("The release notes are too large to show.");
     const std::string chinese = "\xe7\x89\x88\xe6\x9c\xac 1.2.6\n"; // "版本 1.2.6"
+    const std::string guitar = "\xf0\x9f\x8e\xb8";                  // U+1F3B8, four bytes
 
-    EXPECT_EQ (notes ("plain.txt", "Orvane Editor 1.2.6\n", 100), "Orvane Editor 1.2.6\n");
-    EXPECT_EQ (notes ("bom.txt", "\xef\xbb\xbf" + chinese, 100), juce::String::fromUTF8 (chinese.c_str()));
-    EXPECT_EQ (notes ("exact.txt", std::string (100, 'a'), 100), juce::String::repeatedString ("a", 100));
-    EXPECT_EQ (notes ("large.txt", std::string (101, 'a'), 100), tooLarge);
-    EXPECT_EQ (notes ("latin1.txt", "caf\xe9\n", 100), unreadable);
-    EXPECT_EQ (notes ("cut.txt", chinese.substr (0, 2), 100), unreadable);
-    EXPECT_EQ (notes ("empty.txt", "", 100), unreadable);
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        juce::String shown;
+    };
+    // Every byte is checked: what fails anywhere in the file shows the notice, not a part of the text.
+    const Case cases[] = {
+        {"plain", "Orvane Editor 1.2.6\n", "Orvane Editor 1.2.6\n"},
+        {"byte-order mark dropped", "\xef\xbb\xbf" + chinese, juce::String::fromUTF8 (chinese.c_str())},
+        {"four-byte sequence", "Tone " + guitar, juce::String::fromUTF8 (("Tone " + guitar).c_str())},
+        {"exactly the cap", std::string (100, 'a'), juce::String::repeatedString ("a", 100)},
+        {"above the cap", std::string (101, 'a'), tooLarge},
+        {"Latin-1", "caf\xe9\n", unreadable},
+        {"cut sequence at the end", chinese.substr (0, 2), unreadable},
+        {"empty", "", unreadable},
+        {"NUL byte, text after it", std::string ("1.2.6\0hidden", 12), unreadable},
+        {"binary",
+         std::string ("\x7f"
+                      "ELF\x02\x01\x01\0\0\0",
+                      10),
+         unreadable},
+        {"overlong slash (C0 AF)", "a\xc0\xaf", unreadable},
+        {"overlong slash (E0 80 AF)", "a\xe0\x80\xaf", unreadable},
+        {"overlong four bytes (F0 80 80 AF)", "a\xf0\x80\x80\xaf", unreadable},
+        {"surrogate U+D800", "a\xed\xa0\x80", unreadable},
+        {"surrogate pair as two sequences", "a\xed\xa0\xbd\xed\xb2\xa9", unreadable},
+        {"above U+10FFFF", "a\xf4\x90\x80\x80", unreadable},
+        {"five-byte form", "a\xf8\x88\x80\x80\x80", unreadable},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         unreadable},
+        {"bad byte far after good text", std::string (90, 'a') + "\xff", unreadable},
+    };
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto name = "notes" + juce::String (index++) + ".txt";
+        data.addFile (name, bytesOf (c.bytes));
+        EXPECT_EQ (settingsdocs::releaseNotesText (data.root.getChildFile (name), 100), c.shown);
+    }
     EXPECT_EQ (settingsdocs::releaseNotesText (data.root.getChildFile ("none.txt"), 100), unreadable);
     EXPECT_EQ (settingsdocs::releaseNotesText (data.root, 100), unreadable) << "a folder";
+
+    fifo_test::ScopedFifo fifo (data.root.getChildFile ("fifo.txt"));
+    ASSERT_TRUE (fifo.isMade());
+    juce::String shown;
+    EXPECT_TRUE (fifo.opensWithoutBlocking ([&] { shown = settingsdocs::releaseNotesText (fifo.file, 100); }))
+        << "a FIFO is never opened";
+    EXPECT_EQ (shown, unreadable);
 }
 
 TEST_F (SettingsPages, ReleaseNotesPageShowsTheShippedNotesReadOnly)
@@ -296,6 +337,48 @@ TEST_F (SettingsPages, MissingOrOversizedReleaseNotesShowANotice)
     SettingsDriver driver (1.0f);
     EXPECT_EQ (page<ReleaseNotesView> (driver, SettingsPage::releaseNotes).editor().getText(),
                juce::translate ("The release notes could not be read."));
+}
+
+// A run without white space as long as a line many times over: the framework's editor would lay it
+// out at a cost that grows with the square of the run (hours for one within the file's cap, and at
+// the 0 width of a page not yet placed, every character a line). The page sets its text once it has
+// a width, in lines that fit, so the editor has nothing left to break.
+TEST_F (SettingsPages, ReleaseNotesGetTheirTextAtThePagesWidthInLinesThatFit)
+{
+    std::string run;
+    for (int i = 0; i < 6000; ++i) // more lines than the page shows: the scroll bar takes its room
+        run += (char)('a' + i % 26);
+    const std::string notes = "Orvane Editor 1.2.6\nNotes: " + run + " end\n\xe7\x89\x88\xe6\x9c\xac";
+    FixtureDataFolder data;
+    data.addFile ("File/Orvane Editor Release Note.txt", bytesOf (notes));
+    testing_support::ScopedDataFolder folder (data.root);
+
+    for (const float scale : {1.0f, 1.6f})
+    {
+        SCOPED_TRACE (scale);
+        ConstVar::getInstance()->scale = scale;
+        ReleaseNotesView page;
+        auto& editor = page.editor();
+        EXPECT_TRUE (editor.getText().isEmpty()) << "no text while the page has no width";
+
+        for (const int width : {(int)(505 * scale), (int)(505 * scale) + 300})
+        {
+            page.setSize (width, (int)(380 * scale));
+            const auto shown = editor.getText();
+            EXPECT_EQ (shown.removeCharacters ("\n"), juce::String::fromUTF8 (notes.c_str()).removeCharacters ("\n"))
+                << "nothing but line breaks added";
+            EXPECT_TRUE (shown.startsWith ("Orvane Editor 1.2.6\nNotes: "));
+            EXPECT_TRUE (shown.endsWith (juce::String::fromUTF8 (" end\n\xe7\x89\x88\xe6\x9c\xac")));
+
+            const auto lines = juce::StringArray::fromLines (shown);
+            EXPECT_GT (lines.size(), 10) << "the run is in lines";
+            for (const auto& line : lines)
+                for (const auto& word : juce::StringArray::fromTokens (line, " ", {}))
+                    ASSERT_LE (editor.getFont().getStringWidthFloat (word), (float)editor.getWidth()) << word;
+            // The editor keeps the lines as they are: as many as it holds, no line of its own.
+            EXPECT_LE (editor.getTextHeight(), (int)std::ceil ((lines.size() + 1) * editor.getFont().getHeight()) + 4);
+        }
+    }
 }
 
 //==============================================================================

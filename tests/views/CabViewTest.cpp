@@ -197,6 +197,36 @@ TEST_F (CabViewTest, TheWheelCountsEveryNotchAndStopsAtTheEnds)
     EXPECT_EQ (stored (positionZ), 2.0f);
 }
 
+// Wheels report notches of their own size (X11 50/256, others 0.234 or 0.3 a notch): what a notch
+// does not use, or used beyond its travel when it rounded up, counts for the next, so n notches
+// move Z by the rounded sum of their travel, five steps per unit of delta.
+TEST_F (CabViewTest, NotchesOfAnySizeMoveZByTheirRoundedSum)
+{
+    struct Case
+    {
+        float delta;
+        int notches, startZ, expectedZ;
+    };
+    const Case cases[] = {
+        {kX11Notch, 10, 0, 10}, {kX11Notch, 30, 0, 29}, // 29.3
+        {0.234f, 10, 0, 12},                            // 11.7
+        {0.3f, 1, 0, 2},        {0.3f, 10, 0, 15},      {0.1f, 10, 0, 5},
+        {1.0f, 3, 0, 15},       {-0.234f, 10, 50, 38}, // 50 - 11.7
+        {-0.3f, 10, 50, 35},    {0.02f, 10, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.notches) + " notches of " + juce::String (c.delta, 4) + " from " +
+                      juce::String (c.startZ));
+        stored (positionZ) = (float)c.startZ;
+        auto page = showPage();
+        for (int i = 0; i < c.notches; ++i)
+            page->ball.mouseWheelMove (hoverAt (page->ball, 25, 25), wheel (c.delta));
+        EXPECT_EQ (page->positionZ, c.expectedZ);
+        EXPECT_EQ (stored (positionZ), (float)c.expectedZ);
+    }
+}
+
 TEST_F (CabViewTest, TheBallPictureFollowsTheDistance)
 {
     const std::pair<int, int> table[] = {{-3, 1},  {0, 1},   {4, 1},   {5, 2},   {44, 9},   {45, 10}, {50, 10},
