@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "model/ConstVar.h"
+#include "widgets/EmbeddedTypeface.h"
 
 const void* embeddedFontData()
 {
@@ -15,7 +16,7 @@ size_t embeddedFontSize()
 
 DefaultLookAndFeel::DefaultLookAndFeel()
     : boldTypeface()
-    , regularTypeface (juce::Typeface::createSystemTypefaceFor (embeddedFontData(), embeddedFontSize()))
+    , regularTypeface (EmbeddedTypeface::create (embeddedFontData(), embeddedFontSize()))
 {
     boldTypeface = regularTypeface;
 }

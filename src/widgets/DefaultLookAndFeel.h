@@ -8,7 +8,7 @@
 class DefaultLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
-    /** Makes the typeface from the embedded font. */
+    /** Makes the typeface from the embedded font (drawn with its hints, see EmbeddedTypeface). */
     DefaultLookAndFeel();
     ~DefaultLookAndFeel() override;
 
