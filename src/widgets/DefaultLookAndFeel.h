@@ -20,6 +20,12 @@ public:
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
 
+    /** A message box: its background in a gold frame, the icon (a gold disc with "i" or "?", a gold
+        triangle with "!") whole inside the box at the left of the message, and the message beside
+        it, in the space the window keeps free for the icon. */
+    void drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
+                       juce::TextLayout& textLayout) override;
+
     /** The font block has a single face: both fields share one typeface, so its data is copied
         into the font engine once. */
     juce::Typeface::Ptr boldTypeface;

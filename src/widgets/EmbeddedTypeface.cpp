@@ -21,10 +21,10 @@ struct EmbeddedTypeface::Face
     bool open (const void* fontData, size_t fontSize)
     {
         data.append (fontData, fontSize);
-        return FT_Init_FreeType (&library) == 0
-               && FT_New_Memory_Face (library, static_cast<const FT_Byte*> (data.getData()), (FT_Long)data.getSize(), 0,
-                                      &face) == 0
-               && face->units_per_EM > 0 && face->ascender - face->descender > 0;
+        return FT_Init_FreeType (&library) == 0 &&
+               FT_New_Memory_Face (library, static_cast<const FT_Byte*> (data.getData()), (FT_Long)data.getSize(), 0,
+                                   &face) == 0 &&
+               face->units_per_EM > 0 && face->ascender - face->descender > 0;
     }
 
     juce::MemoryBlock data;
@@ -142,12 +142,12 @@ juce::Path EmbeddedTypeface::hintedOutline (int glyphNumber, float emPixelsX, fl
         face->sizeY = sizeY;
     }
     // Light: the face's hints snap only vertical positions, so advances and widths are untouched.
-    if (FT_Load_Glyph (ft, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0
-        || ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    if (FT_Load_Glyph (ft, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return path;
 
-    const FT_Outline_Funcs funcs{&OutlineToPath::moveTo, &OutlineToPath::lineTo, &OutlineToPath::conicTo,
-                                 &OutlineToPath::cubicTo, 0, 0};
+    const FT_Outline_Funcs funcs{
+        &OutlineToPath::moveTo, &OutlineToPath::lineTo, &OutlineToPath::conicTo, &OutlineToPath::cubicTo, 0, 0};
     if (FT_Outline_Decompose (&ft->glyph->outline, &funcs, &path) != 0)
         return {};
     if (!path.isEmpty())
@@ -168,8 +168,8 @@ juce::EdgeTable* EmbeddedTypeface::getEdgeTableForGlyph (int glyphNumber, const 
         auto path = hintedOutline (glyphNumber, transform.mat00 * em, transform.mat11 * em);
         if (!path.isEmpty())
         {
-            const auto move = juce::AffineTransform::translation (transform.getTranslationX(),
-                                                                  transform.getTranslationY());
+            const auto move =
+                juce::AffineTransform::translation (transform.getTranslationX(), transform.getTranslationY());
             return new juce::EdgeTable (path.getBoundsTransformed (move).getSmallestIntegerContainer().expanded (1, 0),
                                         path, move);
         }
