@@ -46,6 +46,7 @@ inline const juce::Colour gold{0xffd9b776};
 inline const juce::Colour dialogBackground{0xff282b2f};
 inline const juce::Colour popupMenuBackground{0xff33373c};
 inline const juce::Colour progressTrack{0xff16181b};
+inline const juce::Colour sliderTrack{0xff16181b};
 } // namespace lookColours
 
 /** A plain default font of referenceHeight times the UI scale, kept within 0.1 ... 10000. */
