@@ -1,6 +1,7 @@
 // Message boxes as the default look draws them: a notice, a warning and a question in both languages,
 // over the editor's window at scales 1.0 and 1.6 (the box keeps its sizes at every scale).
 #include "LookTestSupport.h"
+#include "sim/HeadlessDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +27,6 @@ const BoxCase boxCases[] = {
      true},
 };
 
-/** A display for the test process, which has none: a message box centres itself on one. */
-class ScopedDisplay
-{
-public:
-    ScopedDisplay()
-    {
-        if (displays.displays.isEmpty())
-        {
-            juce::Displays::Display display;
-            display.isMain = true;
-            display.totalArea = display.userArea = {0, 0, 1920, 1080};
-            display.scale = 1.0;
-            display.dpi = 96.0;
-            displays.displays.add (display);
-            added = true;
-        }
-    }
-    ~ScopedDisplay()
-    {
-        if (added)
-            displays.displays.clear();
-    }
-
-private:
-    juce::Displays& displays = const_cast<juce::Displays&> (juce::Desktop::getInstance().getDisplays());
-    bool added = false;
-};
-
 /** A box as the framework's message boxes build it (the look makes the window and its buttons), laid
     out over a window of the editor's size at a scale; the snapshot is the box alone. */
 juce::Image renderBox (DefaultLookAndFeel& look, const BoxCase& box, float scale)
@@ -73,7 +46,8 @@ int buttonsTop (const juce::Image& box, juce::Colour background)
 {
     // Buttons are the lowest things in the box: scan up from the frame for the first row that is not
     // background all along, then for the first that is again.
-    auto isPlainRow = [&] (int y) {
+    auto isPlainRow = [&] (int y)
+    {
         for (int x = 4; x < box.getWidth() - 4; ++x)
             if (box.getPixelAt (x, y).getPixelARGB().getNativeARGB() != background.getPixelARGB().getNativeARGB())
                 return false;
@@ -100,13 +74,12 @@ PixelKind kindOf (juce::Colour pixel, juce::Colour background)
 {
     if (pixel == background)
         return PixelKind::none;
-    const auto t = juce::jlimit (0.0f, 1.0f,
-                                 (pixel.getBrightness() - background.getBrightness())
-                                     / (1.0f - background.getBrightness()));
+    const auto t = juce::jlimit (
+        0.0f, 1.0f, (pixel.getBrightness() - background.getBrightness()) / (1.0f - background.getBrightness()));
     const auto expected = background.interpolatedWith (juce::Colours::white, t);
-    const auto distance = std::abs (pixel.getRed() - expected.getRed())
-                          + std::abs (pixel.getGreen() - expected.getGreen())
-                          + std::abs (pixel.getBlue() - expected.getBlue());
+    const auto distance = std::abs (pixel.getRed() - expected.getRed()) +
+                          std::abs (pixel.getGreen() - expected.getGreen()) +
+                          std::abs (pixel.getBlue() - expected.getBlue());
     if (distance >= 40)
         return PixelKind::icon;
     return t > 0.3f ? PixelKind::text : PixelKind::none;
@@ -138,7 +111,7 @@ BoxParts partsOf (const juce::Image& box, juce::Colour background)
 TEST (MessageBoxLook, IconLiesWholeInsideTheBoxBesideTheTextInEveryLanguageAndScale)
 {
     ScopedDefaultLook scoped;
-    ScopedDisplay display;
+    sim::ensureDisplay(); // a message box centres itself on a display
     const auto background = scoped.look.findColour (juce::AlertWindow::backgroundColourId);
     for (auto language : {Language::english, Language::chinese})
     {
