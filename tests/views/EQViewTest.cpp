@@ -142,9 +142,9 @@ TEST (EQBackground, ShowsOnlyLevelLinesThatRunStraightAcrossTheBands)
         for (int x = left; x < right; ++x)
         {
             const auto pixel = picture.getPixelAt (x, y);
-            differing += std::abs (pixel.getRed() - first.getRed()) + std::abs (pixel.getGreen() - first.getGreen())
-                                     + std::abs (pixel.getBlue() - first.getBlue())
-                                 > 6
+            differing += std::abs (pixel.getRed() - first.getRed()) + std::abs (pixel.getGreen() - first.getGreen()) +
+                                     std::abs (pixel.getBlue() - first.getBlue()) >
+                                 6
                              ? 1
                              : 0;
         }
