@@ -36,12 +36,14 @@ foreach(lng English.lng SimplifiedChinese.lng)
   endif()
 endforeach()
 
-# ASCII, and the ellipsis that shortened texts end with.
+# ASCII, and the ellipsis that shortened texts end with. The face keeps its hints: the program draws
+# small text from the hinted outlines (src/widgets/EmbeddedTypeface), which keep the dot of an i and
+# the strokes of a Chinese glyph on pixel rows of their own.
 add_custom_command(OUTPUT "${_font_subset}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${_font_dir}"
   COMMAND "${ORVANE_PYFTSUBSET}" "${ORVANE_FONT_COLLECTION}" --font-number=${ORVANE_FONT_NUMBER}
           --unicodes=U+0020-007E,U+2026 ${_font_text_args}
-          --layout-features=* --no-hinting --desubroutinize
+          --layout-features=* --desubroutinize
           "--output-file=${_font_subset}"
   DEPENDS "${ORVANE_FONT_COLLECTION}" ${_font_text_files}
   COMMENT "Subsetting the embedded font"

@@ -179,8 +179,10 @@ PatchExport::~PatchExport() = default;
 void PatchExport::showMenu()
 {
     juce::PopupMenu menu;
-    menu.addItem (kExportOne, juce::translate ("Export One Patch"));
-    menu.addItem (kExportAll, juce::translate ("Export All Patches"));
+    menu.setLookAndFeel (&menuLook);
+    menu.addColouredItem (kExportOne, juce::translate ("Export One Patch"), juce::Colour (kMenuItemColour));
+    menu.addSeparator();
+    menu.addColouredItem (kExportAll, juce::translate ("Export All Patches"), juce::Colour (kMenuItemColour));
     platform::popupMenus().show (menu, juce::PopupMenu::Options(),
                                  [this, alive = std::weak_ptr<bool> (alive)] (int result)
                                  { ExportMenuItemChosenCallback (result, this, alive); });

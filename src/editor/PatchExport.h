@@ -13,6 +13,7 @@
 // old file as it was, removes its temporary file and shows an error. Nothing is sent to the unit.
 
 #include "editor/PresetFile.h"
+#include "widgets/NoBordsLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -100,7 +101,11 @@ public:
     PatchExport (Shell& shell, PresetManager& library, PresetFileIRLookup irLookup = presetFileIRFromCatalogue);
     ~PatchExport();
 
-    /** Shows the export menu; a choice goes on to menuItemChosen. */
+    /** The colour the export menu's items are added in. */
+    static constexpr juce::uint32 kMenuItemColour = 0xff42bfaf;
+
+    /** Shows the export menu (its two items in kMenuItemColour with a separator between them, in the
+        flat menu look); a choice goes on to menuItemChosen. */
     void showMenu();
     /** A menu result: 1 one patch, 2 all user patches; anything else does nothing. Asks for
         confirmation and a destination, then exports. */
@@ -118,6 +123,7 @@ private:
     Shell& shell;
     PresetManager& library;
     PresetFileIRLookup irLookup;
+    NoBordsLookAndFeel menuLook;
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 
     JUCE_DECLARE_NON_COPYABLE (PatchExport)

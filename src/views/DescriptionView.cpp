@@ -2,6 +2,7 @@
 
 #include "model/ConstVar.h"
 #include "widgets/DefaultLookAndFeel.h"
+#include "widgets/LineBreaking.h"
 #include "widgets/Pictures.h"
 
 namespace
@@ -26,7 +27,7 @@ DescriptionView::DescriptionView()
         title = first->Name;
         descriptionText = first->description;
         moduleName = first->moduleName;
-        descriptionEditor.setText (descriptionText, false);
+        showText (false);
     }
 }
 
@@ -40,8 +41,28 @@ void DescriptionView::showDescription (const DescriptionItem* item)
     moduleName = item->moduleName;
     title = item->Name;
     descriptionText = item->description;
-    descriptionEditor.setText (descriptionText, true);
+    showText (true);
     repaint();
+}
+
+void DescriptionView::showText (bool notify)
+{
+    // The editor breaks only at spaces and cuts Chinese anywhere: the text gets its line breaks
+    // here, a little inside the editor's wrapping width (its width less the border, the indent and
+    // the caret's space; narrower by the scroll bar when the lines need it).
+    const auto font = descriptionEditor.getFont();
+    const auto lineWidth = (float)(descriptionEditor.getWidth() - descriptionEditor.getLeftIndent()) - 8.0f;
+    auto text = descriptionText;
+    if (lineWidth > 0.0f)
+    {
+        text = lineBreaking::breakLines (descriptionText, font, lineWidth);
+        const auto lines = juce::StringArray::fromLines (text).size();
+        if ((float)lines * font.getHeight() > (float)(descriptionEditor.getHeight() - descriptionEditor.getTopIndent()))
+            text = lineBreaking::breakLines (descriptionText, font,
+                                             lineWidth - (float)getLookAndFeel().getDefaultScrollbarWidth());
+    }
+    if (text != descriptionEditor.getText())
+        descriptionEditor.setText (text, notify);
 }
 
 juce::Rectangle<int> DescriptionView::pictureArea() const
@@ -73,4 +94,5 @@ void DescriptionView::resized()
     const int h = getHeight();
     const int half = juce::jmin (h / 2, h);
     descriptionEditor.setBounds (5, half + 5, juce::jmax (0, getWidth() - 10), juce::jmax (0, h - half - 10));
+    showText (false);
 }

@@ -3,7 +3,8 @@
 // The description beside the effect picker: the effect's name as a title, its picture
 // "Image/<module>/<effect>.png" under the data folder (only ever reduced to fit, never enlarged or
 // stretched) in the upper half, and its description text, read-only and word-wrapped, in the lower
-// half. It holds only what it was last given; a missing picture leaves its place empty.
+// half (broken into lines here, so that Chinese lines never begin with a closing mark). It holds only what it was last
+// given; a missing picture leaves its place empty.
 
 #include "model/DescriptionModel.h"
 
@@ -35,5 +36,8 @@ public:
     juce::TextEditor descriptionEditor;
 
 private:
+    /** Puts the description into the editor, broken into lines that fit it. */
+    void showText (bool notify);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DescriptionView)
 };

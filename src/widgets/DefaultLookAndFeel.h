@@ -8,7 +8,7 @@
 class DefaultLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
-    /** Makes the typeface from the embedded font. */
+    /** Makes the typeface from the embedded font (drawn with its hints, see EmbeddedTypeface). */
     DefaultLookAndFeel();
     ~DefaultLookAndFeel() override;
 
@@ -19,6 +19,12 @@ public:
     juce::Font getAlertWindowTitleFont() override;
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
+
+    /** A message box: its background in a gold frame, the icon (a gold disc with "i" or "?", a gold
+        triangle with "!") whole inside the box at the left of the message, and the message beside
+        it, in the space the window keeps free for the icon. */
+    void drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
+                       juce::TextLayout& textLayout) override;
 
     /** The font block has a single face: both fields share one typeface, so its data is copied
         into the font engine once. */
@@ -40,6 +46,7 @@ inline const juce::Colour gold{0xffd9b776};
 inline const juce::Colour dialogBackground{0xff282b2f};
 inline const juce::Colour popupMenuBackground{0xff33373c};
 inline const juce::Colour progressTrack{0xff16181b};
+inline const juce::Colour sliderTrack{0xff16181b};
 } // namespace lookColours
 
 /** A plain default font of referenceHeight times the UI scale, kept within 0.1 ... 10000. */

@@ -14,15 +14,17 @@ juce::Font SliderLookAndFeel::getTextButtonFont (juce::TextButton&, int)
 void SliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                           float, float, juce::Slider::SliderStyle, juce::Slider& slider)
 {
-    // Path::addRectangle normalises negative sizes.
+    // A dark groove with a gold fill, as the editor's level sliders: a slider at its minimum reads as
+    // empty, and every slider of a screen shows its level the same way. Path::addRectangle
+    // normalises negative sizes.
     juce::Path track;
     track.addRectangle ((float)x, (float)(y + 3), (float)width, (float)(height - 8));
-    g.setColour (juce::Colours::grey);
+    g.setColour (lookColours::sliderTrack);
     g.fillPath (track);
 
     juce::Path fill;
     fill.addRectangle ((float)x, (float)(y + 3), (float)((int)sliderPos - x), (float)(height - 8));
-    g.setColour (juce::Colours::white);
+    g.setColour (lookColours::gold);
     g.fillPath (fill);
 
     const auto s = ConstVar::getInstance()->scale;

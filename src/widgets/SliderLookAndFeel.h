@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The look of the settings screens' horizontal sliders: a grey track, a white fill up to the
+/** The look of the settings screens' horizontal sliders: a dark track, a gold fill up to the
     thumb and a picture thumb that changes while active; value boxes white on black with a font
     fixed at 10 at the UI scale when the box is made; text buttons 10 high at the UI scale. */
 class SliderLookAndFeel : public juce::LookAndFeel_V4

@@ -13,6 +13,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PopupMenus.h"
 #include "sim/SimUpload.h"
+#include "widgets/DefaultLookAndFeel.h"
 
 using editor_test::EditorFixture;
 using testing_support::pumpUntil;
@@ -556,4 +557,44 @@ TEST_F (PatchFiles, TheExportMenuAsksThenWritesWhereTheUserChose)
         EXPECT_EQ (view.patchExport().exportPath == target, c.written);
         EXPECT_EQ (target.getSize() == 509, c.written) << target.getSize();
     }
+}
+
+TEST_F (PatchFiles, TheExportMenuHasColouredItemsASeparatorAndTheFlatMenuLook)
+{
+    view.patchExport().showMenu();
+    ASSERT_EQ (menus.shown.size(), 1u);
+    juce::StringArray entries;
+    for (juce::PopupMenu::MenuItemIterator it (menus.shown[0].menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        entries.add (item.isSeparator
+                         ? juce::String ("separator")
+                         : juce::String (item.itemID) + " " + item.text + " " + item.colour.toDisplayString (true));
+    }
+    EXPECT_EQ (entries,
+               juce::StringArray ({"1 Export One Patch FF42BFAF", "separator", "2 Export All Patches FF42BFAF"}));
+
+    // As the framework draws it (made and drawn before the message loop runs again): the flat look's
+    // dark background all round, and the separator's line across the middle.
+    sim::ensureDisplay();
+    menus.shown[0].menu.showMenuAsync (menus.shown[0].options, [] (int) {});
+    auto* window = juce::Component::getCurrentlyModalComponent();
+    ASSERT_NE (window, nullptr);
+    const auto image = window->createComponentSnapshot (window->getLocalBounds());
+    testing_support::writeImage (image, "editor/export_menu");
+    juce::PopupMenu::dismissAllActiveMenus();
+    menus.choose (0, 0);
+
+    const auto background = lookColours::popupMenuBackground;
+    EXPECT_EQ (image.getPixelAt (2, 2), background);
+    EXPECT_EQ (image.getPixelAt (image.getWidth() - 3, image.getHeight() - 3), background);
+    int separatorRows = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        int lighter = 0;
+        for (int x = 4; x < image.getWidth() - 4; ++x)
+            lighter += image.getPixelAt (x, y).getBrightness() > background.getBrightness() + 0.1f ? 1 : 0;
+        separatorRows += lighter == image.getWidth() - 8 ? 1 : 0;
+    }
+    EXPECT_EQ (separatorRows, 1);
 }

@@ -161,10 +161,10 @@ TEST (LooksGallery, RendersWithTheShippedPictures)
             EXPECT_TRUE (testing_support::matchesGolden (image, "look/looks_gallery", kRenderTolerance));
         }
 
-        // The level fill and the settings slider's white fill and grey track show up to their thumbs.
+        // The level fill and the settings slider's gold fill and dark track show up to their thumbs.
         EXPECT_GT (countPixels (image, {12, 16, 60, 6}, lookColours::gold, 60), 30) << name;
-        EXPECT_GT (countPixels (image, {12, 95, 30, 12}, juce::Colours::white, 10), 100) << name;
-        EXPECT_GT (countPixels (image, {100, 95, 10, 12}, juce::Colours::grey, 10), 50) << name;
+        EXPECT_GT (countPixels (image, {12, 95, 30, 12}, lookColours::gold, 10), 100) << name;
+        EXPECT_GT (countPixels (image, {100, 95, 10, 12}, lookColours::sliderTrack, 10), 50) << name;
         // The selected tab is gold, the other is not.
         EXPECT_GT (countPixels (image, {131, 121, 48, 18}, lookColours::gold, 4), 300) << name;
         EXPECT_EQ (countPixels (image, {81, 121, 48, 18}, lookColours::gold, 4), 0) << name;

@@ -58,7 +58,7 @@ TEST (VolumnLook, FillReachesTheThumbAndThumbScalesWithTheUi)
     }
 }
 
-TEST (SliderLook, GreyTrackWhiteFillAndThumbAtTheTop)
+TEST (SliderLook, DarkTrackGoldFillAndThumbAtTheTop)
 {
     PictureFolder pictures;
     pictures.add ("ButtonImage/sliding.png", 9, 16, thumbColour);
@@ -69,7 +69,7 @@ TEST (SliderLook, GreyTrackWhiteFillAndThumbAtTheTop)
     struct Case
     {
         float scale, sliderPos;
-        juce::Rectangle<int> white, thumb;
+        juce::Rectangle<int> fill, thumb;
     };
     const Case cases[] = {
         {1.0f, 50.0f, {10, 13, 40, 16}, {45, 0, 9, 16}},
@@ -80,9 +80,9 @@ TEST (SliderLook, GreyTrackWhiteFillAndThumbAtTheTop)
     {
         ScopedScale scale (c.scale);
         const auto image = drawSlider (look, slider, {10, 10, 100, 24}, c.sliderPos);
-        EXPECT_EQ (boundsOf (image, juce::Colours::white), c.white) << c.scale << " at " << c.sliderPos;
-        EXPECT_EQ (image.getPixelAt (100, 13), juce::Colours::grey);
-        EXPECT_EQ (image.getPixelAt (100, 28), juce::Colours::grey);
+        EXPECT_EQ (boundsOf (image, lookColours::gold), c.fill) << c.scale << " at " << c.sliderPos;
+        EXPECT_EQ (image.getPixelAt (100, 13), lookColours::sliderTrack);
+        EXPECT_EQ (image.getPixelAt (100, 28), lookColours::sliderTrack);
         EXPECT_EQ (image.getPixelAt (100, 29).getAlpha(), 0);
         EXPECT_EQ (image.getPixelAt (100, 12).getAlpha(), 0);
         EXPECT_EQ (boundsOf (image, thumbColour), c.thumb) << c.scale << " at " << c.sliderPos;

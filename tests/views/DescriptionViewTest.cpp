@@ -5,6 +5,8 @@
 #include "model/ConstVar.h"
 #include "model/DescriptionModel.h"
 #include "views/DescriptionView.h"
+#include "widgets/DefaultLookAndFeel.h"
+#include "widgets/LineBreaking.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +215,57 @@ TEST (DescriptionView, WithoutDescriptionsItStartsEmpty)
     EXPECT_EQ (view.title, "");
     EXPECT_EQ (view.descriptionEditor.getText(), "");
     view.createComponentSnapshot (view.getLocalBounds());
+}
+
+TEST (DescriptionView, ChineseLinesNeverBeginWithAClosingMarkAndLoseNoCharacter)
+{
+    // Every shipped Chinese description in the view's editor, at the widths the picker's column
+    // takes (and more), at two scales: the first character of each line the editor shows.
+    juce::Typeface::clearTypefaceCache();
+    DefaultLookAndFeel look;
+    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    testing_support::ScopedDataFolder data (testing_support::builtDataFolder());
+    auto file = juce::parseXML (testing_support::builtDataFolder().getChildFile ("File/description_cn.xml"));
+    ASSERT_NE (file, nullptr);
+    juce::StringArray texts;
+    for (auto* element : file->getChildByName ("Modules")->getChildIterator())
+        for (auto* entry : element->getChildIterator())
+            texts.add (entry->getStringAttribute ("description"));
+    ASSERT_GT (texts.size(), 50);
+
+    for (auto scale : {1.0f, 1.6f})
+    {
+        ConstVar::getInstance()->scale = scale;
+        for (int width = 110; width <= 260; width += 15)
+        {
+            DescriptionView view;
+            view.setSize ((int)((float)width * scale), (int)(266 * scale));
+            juce::XmlElement element ("Item");
+            for (const auto& text : texts)
+            {
+                const auto description = item (element, "FX1", "Test", text);
+                view.showDescription (description.get());
+                auto& editor = view.descriptionEditor;
+                const auto shown = editor.getText();
+                EXPECT_EQ (shown.removeCharacters ("\n "), text.removeCharacters (" ")) << text;
+                int lineTop = -1;
+                for (int i = 0; i < shown.length(); ++i)
+                {
+                    if (shown[i] == '\n')
+                        continue;
+                    const auto caret = editor.getCaretRectangleForCharIndex (i);
+                    if (caret.getY() > lineTop)
+                    {
+                        lineTop = caret.getY();
+                        EXPECT_FALSE (lineBreaking::isClosingMark (shown[i]))
+                            << width << " px at " << scale << ": a line begins with "
+                            << juce::String::charToString (shown[i]) << " in " << shown.substring (i - 8, i + 8);
+                    }
+                }
+            }
+        }
+    }
+    ConstVar::getInstance()->scale = 1.0f;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::Typeface::clearTypefaceCache();
 }

@@ -127,6 +127,31 @@ TEST_F (EQViewTest, FadersLieAsTheirNamesSayOverTheBackgroundOfTheirEQType)
     EXPECT_EQ (page->getNumChildComponents(), 0);
 }
 
+TEST (EQBackground, ShowsOnlyLevelLinesThatRunStraightAcrossTheBands)
+{
+    // The picture follows no fader: with every fader at 0 dB nothing in it may suggest a response.
+    // Right of the level marks each pixel row is one colour, up to the panel's rounded edge.
+    const auto picture = juce::ImageFileFormat::loadFrom (
+        testing_support::builtDataFolder().getChildFile ("Background/eq_background.png"));
+    ASSERT_TRUE (picture.isValid());
+    const auto left = picture.getWidth() * 20 / 409, right = picture.getWidth() * 400 / 409;
+    for (int y = picture.getHeight() / 20; y < picture.getHeight() * 19 / 20; ++y)
+    {
+        const auto first = picture.getPixelAt (left, y);
+        int differing = 0;
+        for (int x = left; x < right; ++x)
+        {
+            const auto pixel = picture.getPixelAt (x, y);
+            differing += std::abs (pixel.getRed() - first.getRed()) + std::abs (pixel.getGreen() - first.getGreen()) +
+                                     std::abs (pixel.getBlue() - first.getBlue()) >
+                                 6
+                             ? 1
+                             : 0;
+        }
+        EXPECT_EQ (differing, 0) << "row " << y;
+    }
+}
+
 TEST_F (EQViewTest, BackgroundAndLabelsFollowTheScale)
 {
     ConstVar::getInstance()->scale = 1.2f;

@@ -11,17 +11,25 @@ namespace
 constexpr float kEqTravelTop = 21.0f, kEqTravelBottom = 153.0f;
 
 /** The band area shared by both EQ backgrounds: level lines at +12, +6, 0, -6 and -12 dB with their
-    marks at the left, clear of the faders (the leftmost stands at picture x 21). */
+    marks at the left, clear of the faders (the leftmost stands at picture x 21), and fainter lines
+    at +9, +3, -3 and -9 dB between them. Nothing here follows the faders: the faders show the
+    levels themselves. */
 void eqLevels (juce::Graphics& g, float w)
 {
     const char* marks[] = {"+12", "+6", "0", "-6", "-12"};
+    const auto step = (kEqTravelBottom - kEqTravelTop) / 4.0f;
     for (int i = 0; i <= 4; ++i)
     {
-        const auto y = kEqTravelTop + (kEqTravelBottom - kEqTravelTop) * (float)i / 4.0f;
+        const auto y = kEqTravelTop + step * (float)i;
         g.setColour (i == 2 ? palette::gold.withAlpha (0.45f) : palette::textDim.withAlpha (0.18f));
         g.fillRect (18.0f, y - 0.5f, w - 26.0f, 1.0f);
         drawText (g, marks[i], {0.0f, y - 5.0f, 17.0f, 10.0f}, 7.0f, palette::textDim.withAlpha (0.8f),
                   juce::Justification::centredRight);
+        if (i < 4)
+        {
+            g.setColour (palette::textDim.withAlpha (0.08f));
+            g.fillRect (18.0f, y + step * 0.5f - 0.5f, w - 26.0f, 1.0f);
+        }
     }
 }
 
@@ -29,23 +37,9 @@ void eqBackground (juce::Graphics& g, float w, float h, bool bands)
 {
     const auto area = juce::Rectangle<float> (w, h);
     drawPanel (g, area.reduced (0.5f), 6.0f, palette::panel);
-    if (bands)
+    if (!bands)
     {
-        // A faint response curve behind the bands.
-        juce::Path curve;
-        const auto mid = (kEqTravelTop + kEqTravelBottom) * 0.5f;
-        curve.startNewSubPath (18.0f, mid);
-        for (int i = 1; i <= 48; ++i)
-        {
-            const auto x = 18.0f + (w - 26.0f) * (float)i / 48.0f;
-            curve.lineTo (x, mid - 14.0f * std::sin ((float)i * 0.3f) * std::exp (-(float)i / 60.0f));
-        }
-        g.setColour (palette::gold.withAlpha (0.16f));
-        g.strokePath (curve, juce::PathStrokeType (2.0f));
-    }
-    else
-    {
-        // The tone stack: three soft columns of a vintage control plate.
+        // The tone stack: a soft plate behind its controls.
         g.setColour (juce::Colours::white.withAlpha (0.025f));
         g.fillRoundedRectangle (area.reduced (14.0f, 8.0f).withTrimmedBottom (14.0f), 5.0f);
     }
