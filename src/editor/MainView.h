@@ -241,6 +241,12 @@ private:
     friend class MainViewPatchFiles;
     std::shared_ptr<MainViewPatchFiles> patchFiles;
 
+    /** The chain editor shows the order of the edit buffer that is current: another patch made
+        current while it is open (the unit's selection, a completion) brings that patch's order. */
+    void chainEditorFollowsCurrentPatch();
+    /** Fills the chain editor from the current patch's order. */
+    void showOrderInChainEditor();
+
     /** What the chain editor's completion needs of the screen. */
     struct ChainEditorScreen : ChainOrderCallback::Screen
     {
@@ -248,9 +254,12 @@ private:
             : view (v)
         {
         }
-        PresetModel* currentPatch() override { return view.currentPatch(); }
+        /** The patch whose order the editor shows, while it is still the current patch. */
+        PresetModel* currentPatch() override;
         void chainEditorClosed() override;
         MainView& view;
+        /** The edit buffer the editor was filled from. */
+        std::weak_ptr<PresetModel> shown;
     } chainEditorScreen{*this};
 
     /** The views' places in the routers' listener lists. */

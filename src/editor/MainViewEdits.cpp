@@ -9,6 +9,7 @@
 void MainView::showCurrentPatch()
 {
     showPatchFromFX1();
+    chainEditorFollowsCurrentPatch();
 }
 
 void MainView::showModule (MODULETYPE module, const AlgorithmModel* entry)

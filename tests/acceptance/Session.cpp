@@ -148,6 +148,15 @@ void EditorSession::settle()
     }
 }
 
+void EditorSession::unitSelects (int bank, int index)
+{
+    memory.setEditBuffer (memory.record (bank, index));
+    unit.setValue (0x501, {1, juce::uint8 (bank), juce::uint8 (index + 1)});
+    sim::sendControlChange (unit, 0, midimap::kBankSelect, bank);
+    sim::sendProgramChange (unit, 0, index);
+    settle();
+}
+
 PatchRecordBytes EditorSession::unitRecord (int bank, int index) const
 {
     return recordOf (memory.record (bank, index));

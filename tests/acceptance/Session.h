@@ -76,6 +76,10 @@ protected:
     /** The unit's messages so far, handled and delivered, and the editor's answers to them. */
     void settle();
 
+    /** The player picks a patch on the unit itself (bank 0 factory, 1 user; index 0-98): the unit's
+        edit buffer takes it and the unit tells the editor (bank select, then the program change). */
+    void unitSelects (int bank, int index);
+
     /** The end of every scenario: every patch of both banks, the IR names and the firmware version
         as the editor holds them against what the unit holds, byte for byte; and every value the
         editor wrote to the unit read back from the editor by the unit, byte for byte against what
