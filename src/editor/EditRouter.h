@@ -96,6 +96,9 @@ public:
         virtual void openIRNameDialog (const juce::String& currentName, int code) = 0;
         virtual void startImport() = 0;
         virtual void showExportMenu() = 0;
+        /** Whether an upload of patches runs now; when one does, the user has been asked to wait
+            until it has finished. */
+        virtual bool askToWaitForUpload() = 0;
         /** Uploads a patch record into user slot `slot` of the unit; `finished` runs once when the
             upload has ended, with whether the unit stored it. False, and nothing sent, while another
             upload runs (the screen has told the user). */

@@ -190,6 +190,10 @@ public:
                            std::function<void (bool stored)> finished) override;
     /** Whether a single upload or the upload of all user patches runs. */
     bool uploadInFlight() const;
+    /** Whether an upload runs; when one does, a notice asks the user to wait until it has finished.
+        Whatever stores or names a patch on the unit asks this first: the upload would overwrite it,
+        or the unit would store its edit buffer while the editor's library holds something else. */
+    bool askToWaitForUpload() override;
 
     // Patch files (MainViewImport.cpp): the import and the export, made on first use.
     /** Asks for a ".prst" file and imports it. */

@@ -28,6 +28,7 @@ private:
     juce::Component& exportOwner() override { return view; }
 
     bool uploadRunning() override { return view.uploadInFlight(); }
+    bool askToWaitForUpload() override { return view.askToWaitForUpload(); }
 
     int bulkUploadStored() override { return view.updateAllPreset != nullptr ? view.updateAllPreset->stored : 0; }
 

@@ -3,6 +3,7 @@
 #include "model/PatchLabels.h"
 #include "model/PatchNames.h"
 #include "model/PresetManager.h"
+#include "model/PresetRecordConverters.h"
 #include "platform/FileChoosers.h"
 #include "platform/MessageBoxes.h"
 
@@ -70,17 +71,15 @@ std::unique_ptr<PresetModel> copyOf (const PresetModel* patch)
 }
 } // namespace
 
-/** What an import replaced, kept until its upload's end is known. */
+/** An import waiting for its upload's end. */
 struct PatchImport::Pending
 {
     bool bulk = false;
-    /** Single: the slot replaced. */
+    /** Single: the slot the patch goes to, and the patch as the library will hold it there. */
     int slot = 0;
-    /** Bulk: all user patches; single: the one replaced. */
+    std::unique_ptr<PresetModel> imported;
+    /** Bulk: all user patches as they were before the import. */
     std::vector<std::unique_ptr<PresetModel>> userPatches;
-    /** Single: the edit buffer and the current bank and patch before the import. */
-    std::unique_ptr<PresetModel> editBuffer;
-    int currentBank = 0, currentPatch = 0;
 };
 
 PatchImport::PatchImport (Shell& screen, PresetManager& patches, PresetFileIRLookup lookup)
@@ -124,7 +123,7 @@ void PatchImport::showWrongFile (const juce::String& reason)
 
 void PatchImport::start()
 {
-    if (shell.uploadRunning())
+    if (shell.askToWaitForUpload())
         return;
     if (!ask (shell.importOwner(), kPrompt, "OK", "Cancel"))
         return;
@@ -139,7 +138,7 @@ void PatchImport::start()
 
 bool PatchImport::importFile (const juce::File& file)
 {
-    if (shell.uploadRunning())
+    if (shell.askToWaitForUpload())
         return false;
     dropLostPending();
 
@@ -219,18 +218,14 @@ bool PatchImport::keepsUserIR (const PresetFileEntry& entry, const PresetFileCon
 
 void PatchImport::importOne (PresetFileEntry entry)
 {
+    // The library takes the patch once the unit holds it. Until then the editor shows and edits
+    // what the unit plays, so an edit made meanwhile reaches the patch it is shown on.
     const int slot = entry.record.index;
     pending = std::make_unique<Pending>();
     pending->slot = slot;
-    pending->userPatches.push_back (copyOf (library.userPresets[slot]));
-    pending->editBuffer = copyOf (library.currentPreset.get());
-    pending->currentBank = library.globalParam.currentBank;
-    pending->currentPatch = library.globalParam.currentPatch;
-
-    library.updatePresetWithStruct (entry.record);
-    library.setCurrentPreset (PRESETS_USER, slot + 1);
-    shell.showLibrary();
-    shell.uploadPatch (slot, library.getDataArrayForPresetModel (library.userPresets[slot], PRESETS_USER, slot));
+    pending->imported = copyOf (library.userPresets[slot]);
+    applyRecordToPreset (entry.record, *pending->imported, RecordValueCheck::againstControls);
+    shell.uploadPatch (slot, library.getDataArrayForPresetModel (pending->imported.get(), PRESETS_USER, slot));
 }
 
 void PatchImport::importAll (std::vector<PresetFileEntry> entries, bool replaceUserIRs)
@@ -254,29 +249,13 @@ void PatchImport::singleUploadEnded (bool acknowledged)
 {
     if (pending == nullptr || pending->bulk)
         return;
-    const auto before = std::move (pending);
-    if (acknowledged)
-    {
-        // The unit holds the patch in its slot now; it plays it once selected.
-        shell.selectPatch (PRESETS_USER, before->slot);
+    const auto done = std::move (pending);
+    // A patch the unit refused or never acknowledged changed nothing.
+    if (!acknowledged)
         return;
-    }
-
-    // Later edits must not land on a patch the unit does not hold.
-    *library.userPresets[before->slot] = *before->userPatches.front();
-    const auto& editBuffer = *before->editBuffer;
-    if (library.setCurrentPreset (editBuffer.presetsType, editBuffer.ID + 1))
-    {
-        // The edits not yet saved come back too. The copy brings a new CTRL/EXP block: whoever
-        // joined the new edit buffer's block stays on it.
-        auto& buffer = *library.currentPreset;
-        const auto ctrlListeners = buffer.ctrlAndExp->listeners;
-        buffer = editBuffer;
-        buffer.ctrlAndExp->listeners = ctrlListeners;
-    }
-    library.globalParam.currentBank = before->currentBank;
-    library.globalParam.currentPatch = before->currentPatch;
-    shell.showLibrary();
+    // The unit holds the patch in its slot now; it plays it once selected.
+    *library.userPresets[done->slot] = *done->imported; // keeps the slot's bank and listeners
+    shell.selectPatch (PRESETS_USER, done->slot);
 }
 
 void PatchImport::bulkUploadEnded (int stored)

@@ -5,9 +5,13 @@
 
 #include "Session.h"
 
+#include "device/ChunkedTransfer.h"
 #include "device/MIDIHelper.h"
+#include "editor/InputName.h"
 #include "editor/MainView.h"
+#include "editor/PresetFile.h"
 #include "model/PresetManager.h"
+#include "model/PresetRecordConverters.h"
 #include "views/ToolbarComp.h"
 
 using acceptance::EditorSession;
@@ -66,6 +70,13 @@ protected:
         return ids;
     }
 
+    /** The name dialog that is open, or null. */
+    InputName* nameDialog()
+    {
+        auto* window = screen().openWindowOf<InputNameWindow>();
+        return window != nullptr ? &window->content : nullptr;
+    }
+
     static constexpr juce::uint32 kChainOrder = 0x2060D;
 };
 } // namespace
@@ -107,5 +118,78 @@ TEST_F (Interrupted, TheChainEditorFollowsAPatchTheUnitSelects)
     settle();
     EXPECT_EQ (textOf (itemsOf (chain_order::of (current()))), textOf (arranged));
     EXPECT_EQ (framesAt (kChainOrder), 1);
+    expectUnitMatchesEditor();
+}
+
+//==============================================================================
+// Fault pinned: the single import made its patch current before the unit had it, and Save had no
+// upload check: saving into another slot then stored the unit's old edit buffer there while the
+// editor's list held the imported patch. Import during an upload did nothing and said nothing.
+TEST_F (Interrupted, SaveRenameAndImportWaitForASingleImportsUpload)
+{
+    connect();
+    constexpr int shownSlot = 7; // the unit plays user patch 8
+    const auto played = current().name;
+    const auto& held = content.records[size_t (99 + shownSlot)];
+    auto record = decodePatchRecord (held.data(), held.size(), REQUEST_STORED_PRESET);
+    encodeRecordName ("Imported", record.name.data(), record.name.size());
+    record.volume = 42;
+    const auto file = testing_support::testHome().getChildFile ("one.prst");
+    const auto bytes = writePresetFile ({record}, presetFileIRFromCatalogue);
+    file.replaceWithData (bytes.data(), bytes.size());
+
+    // The unit leaves the tail unanswered once: the upload waits for its time-out and sends it again.
+    upload.ignoreNext (sim::SimUpload::Packet::tail, 1);
+    unit.clearLog();
+    boxes.modalAnswers = {1}; // the import's prompt
+    ASSERT_TRUE (user().click (screen().presetControllerView->importButton));
+    ASSERT_TRUE (waitFor ([&] { return !choosers.requests.empty(); }, "the file chooser"));
+    choosers.choose (0, file);
+    const auto tail = chunked::addressesFor (REQUEST_STORED_PRESET).tail;
+    ASSERT_TRUE (waitFor ([&] { return framesAt (tail) > 0; }, "the upload's tail"));
+    ASSERT_TRUE (screen().uploadInFlight());
+
+    // Until the unit holds it, the editor shows what the unit plays.
+    EXPECT_EQ (current().name, played);
+    EXPECT_EQ (screen().presetControllerView->nameLabel.getText(), played);
+
+    const auto wait = juce::String ("information: Please wait until the patch upload has finished.");
+    auto& header = *screen().presetControllerView;
+    for (auto* button : {&header.saveButton, &header.renameButton, &header.importButton})
+    {
+        SCOPED_TRACE (button->getName());
+        boxes.notices.clear();
+        const auto requests = choosers.requests.size();
+        ASSERT_TRUE (user().click (*button));
+        EXPECT_EQ (nameDialog(), nullptr) << "a name dialog opened during the upload";
+        EXPECT_EQ (choosers.requests.size(), requests) << "an import started during the upload";
+        EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), wait);
+    }
+    boxes.notices.clear();
+    ASSERT_TRUE (user().edit (header.nameLabel, "Typed Meanwhile"));
+    EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), wait);
+    EXPECT_EQ (header.nameLabel.getText(), played);
+
+    boxes.notices.clear();
+    ASSERT_TRUE (waitFor ([&] { return !screen().uploadInFlight() && !boxes.notices.empty(); }, "the upload's end"));
+    settle();
+    EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Load success!");
+    EXPECT_EQ (current().presetsType, PRESETS_USER);
+    EXPECT_EQ (current().ID, shownSlot);
+    EXPECT_EQ (current().name, "Imported");
+    EXPECT_EQ (header.nameLabel.getText(), "Imported");
+
+    // Now Save stores the imported patch, on the unit as in the editor.
+    ASSERT_TRUE (user().click (header.saveButton));
+    auto* dialog = nameDialog();
+    ASSERT_NE (dialog, nullptr);
+    const auto before = menus.shown.size();
+    ASSERT_TRUE (acceptance::Driver (*dialog).click (dialog->slotButton));
+    ASSERT_TRUE (waitFor ([&] { return menus.shown.size() > before; }, "the slot menu"));
+    menus.choose (before, acceptance::itemIdOf (menus.shown[before].menu, "P07-3"));
+    ASSERT_TRUE (acceptance::Driver (*dialog).click (dialog->confirmButton));
+    settle();
+    EXPECT_EQ (current().ID, 20);
+    EXPECT_EQ (current().name, "Imported");
     expectUnitMatchesEditor();
 }
