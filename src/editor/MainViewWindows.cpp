@@ -113,8 +113,9 @@ void MainView::showLoadIRWindow()
             }
         view.closeAllWindows();
         view.busyMode = BusyMode::idle;
+        // The CAB tile's caption, the description and the cabinet page take the loaded IR's name.
         if (loaded != nullptr)
-            view.showEffectPage (*loaded);
+            view.showEffect (*loaded);
     };
     openWindow (*window, kWindowHeight);
 }

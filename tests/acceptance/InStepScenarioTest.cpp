@@ -1,7 +1,8 @@
-// The user's work interrupted by something else: the unit plays another patch while the chain
-// editor is open; Save and Rename while an imported patch is still on its way to the unit; an IR
+// The user's work crossed by something else: the unit plays another patch while the chain editor
+// is open; Save, Rename and Import while an imported patch is still on its way to the unit; an IR
 // loaded into the slot the current patch plays. Whatever comes between, the editor never writes one
-// patch's data into another, and the unit ends holding what the editor shows.
+// patch's data into another, shows what the unit holds, and the unit ends holding what the editor
+// shows.
 
 #include "Session.h"
 
@@ -10,8 +11,13 @@
 #include "editor/InputName.h"
 #include "editor/MainView.h"
 #include "editor/PresetFile.h"
+#include "editor/SecondaryWindows.h"
+#include "ir/WavBytes.h"
 #include "model/PresetManager.h"
 #include "model/PresetRecordConverters.h"
+#include "views/CollectionView.h"
+#include "views/ModuleView.h"
+#include "views/SelectIRFile.h"
 #include "views/ToolbarComp.h"
 
 using acceptance::EditorSession;
@@ -21,16 +27,9 @@ namespace
 {
 constexpr int kUserBank = 1;
 
-/** An order as text, for comparisons a failure prints readably. */
-template <typename Number> std::string textOf (const juce::Array<Number>& numbers)
-{
-    juce::StringArray texts;
-    for (const auto n : numbers)
-        texts.add (juce::String ((int)n));
-    return texts.joinIntoString (" ").toStdString();
-}
+using acceptance::textOf;
 
-class Interrupted : public EditorSession
+class InStep : public EditorSession
 {
 protected:
     MainView& screen() { return *controller->mainView; }
@@ -84,7 +83,7 @@ protected:
 //==============================================================================
 // Fault pinned: the chain editor stayed on the arrangement of the patch it was opened on, and OK
 // wrote that arrangement into the patch the unit had been switched to meanwhile.
-TEST_F (Interrupted, TheChainEditorFollowsAPatchTheUnitSelects)
+TEST_F (InStep, TheChainEditorFollowsAPatchTheUnitSelects)
 {
     connect();
     const auto firstOrder = chain_order::of (current());
@@ -125,7 +124,7 @@ TEST_F (Interrupted, TheChainEditorFollowsAPatchTheUnitSelects)
 // Fault pinned: the single import made its patch current before the unit had it, and Save had no
 // upload check: saving into another slot then stored the unit's old edit buffer there while the
 // editor's list held the imported patch. Import during an upload did nothing and said nothing.
-TEST_F (Interrupted, SaveRenameAndImportWaitForASingleImportsUpload)
+TEST_F (InStep, SaveRenameAndImportWaitForASingleImportsUpload)
 {
     connect();
     constexpr int shownSlot = 7; // the unit plays user patch 8
@@ -191,5 +190,43 @@ TEST_F (Interrupted, SaveRenameAndImportWaitForASingleImportsUpload)
     settle();
     EXPECT_EQ (current().ID, 20);
     EXPECT_EQ (current().name, "Imported");
+    expectUnitMatchesEditor();
+}
+
+//==============================================================================
+// Fault pinned: after an IR load the CAB tile kept the slot's old name; the effect list, the
+// description and the cabinet page took the new one.
+TEST_F (InStep, AnIRLoadedIntoTheSlotThePatchPlaysCaptionsTheCABTile)
+{
+    constexpr int slot = 4; // "IR 5" on the unit
+    connect();
+    selectModule ("CAB");
+    auto& picker = *screen().moduleView;
+    ASSERT_TRUE (user().type (picker.searchBar.editor, "IR 5"));
+    ASSERT_TRUE (user().clickRow (picker.listBox, picker.rowNames().indexOf ("IR 5")));
+    settle();
+    ASSERT_EQ (current().effects[MODULE_CAB]->code, 144 + slot);
+    auto* tile = user().find<CollectionCell> ([] (CollectionCell& c) { return c.moduleName == "CAB"; });
+    ASSERT_NE (tile, nullptr);
+    ASSERT_EQ (tile->caption, "IR 5");
+
+    const auto wav = testing_support::testHome().getChildFile ("Plate.wav");
+    std::vector<std::int64_t> samples;
+    for (int i = 0; i < 1200; ++i) // the unit keeps the first 1024
+        samples.push_back ((i * 7919) % 20000 - 10000);
+    const auto bytes = wavbytes::pcmWav (44100, 1, 24, samples);
+    wav.replaceWithData (bytes.data(), bytes.size());
+    auto* dialog = openIRLoader (wav, slot);
+    ASSERT_NE (dialog, nullptr);
+    ASSERT_TRUE (acceptance::Driver (*dialog).click (dialog->loadButton));
+    ASSERT_TRUE (waitFor ([this] { return !boxes.notices.empty(); }, "the load's end", 120000));
+    ASSERT_TRUE (waitFor ([this] { return screen().openWindowOf<LoadIRWindow>() == nullptr; }, "the window closed"));
+    settle();
+
+    EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Load success!");
+    EXPECT_EQ (tile->caption, "Plate") << "the CAB tile names the slot's old IR";
+    EXPECT_EQ (screen().descriptionView->title, "User IR");
+    testing_support::writeSnapshot (*screen().scrollView, "acceptance/cab-tile-after-ir-load");
+    expectUnitHoldsIR (slot, "Plate", wav);
     expectUnitMatchesEditor();
 }
