@@ -21,8 +21,9 @@
 //   MainViewReports.cpp  handleCommandMessage, the report router's Shell
 //   MainViewEdits.cpp    the edit router's Shell
 //   MainViewWindows.cpp  buttonClicked, the secondary windows, closeAllWindows
-//   MainViewImport.cpp   importPreset, importOnePreset, exportOnePreset: they hand over to the import
-//                        and export classes (editor/PatchImport, editor/PatchExport)
+//   MainViewImport.cpp   importPreset, importOnePreset, exportOnePreset, showInputNameWindow: they hand
+//                        over to the import, the export and the name dialog (editor/PatchImport,
+//                        editor/PatchExport, editor/InputName)
 //
 // Building, laying out and refreshing the screen send nothing to the unit.
 
@@ -195,9 +196,17 @@ public:
         or the unit would store its edit buffer while the editor's library holds something else. */
     bool askToWaitForUpload() override;
 
-    // Patch files (MainViewImport.cpp): the import and the export, made on first use.
+    // Patch files and the patch-name dialog (MainViewImport.cpp): the import and the export, made on
+    // first use, and the dialog are classes of their own; these hand over to them.
     /** Asks for a ".prst" file and imports it. */
     void importPreset();
+    /** Imports a single-patch file whose header has been read and asked about: `stream` is the
+        file, `version` its header's format version (PatchImport::importOne). */
+    bool importOnePreset (juce::FileInputStream& stream, unsigned short version);
+    /** Opens the patch-name dialog (InputNameWindow) for `preset` with this title (the translated
+        "Save" or "Rename"); the confirmed name and slot go to `listener`. Returns at once: the
+        dialog is modal until it closes. */
+    void showInputNameWindow (juce::String title, RenameAndSaveListener* listener, PresetModel* preset);
     /** Writes the current patch to the export's last destination. */
     void exportOnePreset();
     PatchImport& patchImport();

@@ -118,7 +118,9 @@ juce::String PatchImport::refusalText (PresetFileError error)
 
 void PatchImport::showWrongFile (const juce::String& reason)
 {
-    platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (kWrongFile) + "\n\n" + reason);
+    const auto text = juce::translate (kWrongFile);
+    platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                     reason.isEmpty() ? text : text + "\n\n" + reason);
 }
 
 void PatchImport::start()
@@ -155,34 +157,68 @@ bool PatchImport::importFile (const juce::File& file)
         return false;
     }
 
+    auto read = checkedRead (data);
+    if (!read || !askQuestions (read->contents))
+        return false;
+    apply (std::move (read->contents));
+    return true;
+}
+
+bool PatchImport::importOne (juce::InputStream& stream, uint16_t version)
+{
+    if (shell.askToWaitForUpload())
+        return false;
+    dropLostPending();
+
+    // The reader checks the whole file, its header included, so it reads the stream from the start.
+    juce::MemoryBlock data;
+    if (!stream.setPosition (0) || stream.readIntoMemoryBlock (data, kMaxFileSize + 1) > (size_t)kMaxFileSize)
+    {
+        showWrongFile (juce::translate ("The file cannot be read."));
+        return false;
+    }
+    auto read = checkedRead (data);
+    if (!read)
+        return false;
+    if (!read->contents.isSinglePatch() || read->contents.version != version)
+    {
+        showWrongFile ({});
+        return false;
+    }
+    apply (std::move (read->contents));
+    return true;
+}
+
+std::optional<PresetFileReadResult> PatchImport::checkedRead (const juce::MemoryBlock& data)
+{
     const auto target = (uint8_t)juce::jlimit (0, PresetManager::patchesPerBank - 1, library.currentPreset->ID);
     auto read = readPresetFile (static_cast<const uint8_t*> (data.getData()), data.getSize(), target);
     if (read.error == PresetFileError::tooOld)
     {
         platform::messageBoxes().notify (platform::NoticeIcon::warning, juce::translate (kTooOld));
-        return false;
+        return std::nullopt;
     }
     if (!read.ok())
     {
         showWrongFile (refusalText (read.error));
-        return false;
+        return std::nullopt;
     }
-    if (!askQuestions (read.contents))
-        return false;
+    return read;
+}
 
-    auto& contents = read.contents;
+void PatchImport::apply (PresetFileContents contents)
+{
     if (contents.isSinglePatch())
     {
         auto& entry = contents.entries.front();
         if (namesUserIR (entry.record) && !keepsUserIR (entry, contents))
             useSystemCab (entry.record);
-        importOne (std::move (entry));
+        uploadSingle (std::move (entry));
     }
     else
     {
         importAll (std::move (contents.entries), contents.holdsUserIRs && askUserIR());
     }
-    return true;
 }
 
 bool PatchImport::askQuestions (const PresetFileContents& contents)
@@ -216,7 +252,7 @@ bool PatchImport::keepsUserIR (const PresetFileEntry& entry, const PresetFileCon
     return same || !askUserIR();
 }
 
-void PatchImport::importOne (PresetFileEntry entry)
+void PatchImport::uploadSingle (PresetFileEntry entry)
 {
     // The library takes the patch once the unit holds it. Until then the editor shows and edits
     // what the unit plays, so an edit made meanwhile reaches the patch it is shown on.

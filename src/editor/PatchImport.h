@@ -23,6 +23,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PresetManager;
@@ -67,6 +68,12 @@ public:
         wait. */
     bool importFile (const juce::File& file);
 
+    /** A single-patch file whose header the caller has read, and asked about: `stream` is the file
+        (read again from its start, so the whole file is checked) and `version` the header's format
+        version. Asks the user-IR question where the file's IR block calls for it and starts the
+        upload. False, with the wrong-file notice, for another kind of file or one that changed. */
+    bool importOne (juce::InputStream& stream, uint16_t version);
+
     /** The single upload of an import has ended; `acknowledged` when the unit took the patch. */
     void singleUploadEnded (bool acknowledged);
     /** The bulk upload of an import has ended or was cancelled; the unit acknowledged user
@@ -88,7 +95,11 @@ private:
     bool askQuestions (const PresetFileContents& contents);
     bool keepsUserIR (const PresetFileEntry& entry, const PresetFileContents& contents);
     bool askUserIR();
-    void importOne (PresetFileEntry entry);
+    /** The file read and checked, or nothing (the user told why). */
+    std::optional<PresetFileReadResult> checkedRead (const juce::MemoryBlock& data);
+    /** A file read, checked and asked about: its patches go to the unit. */
+    void apply (PresetFileContents contents);
+    void uploadSingle (PresetFileEntry entry);
     void importAll (std::vector<PresetFileEntry> entries, bool replaceUserIRs);
     /** Puts back what the pending import replaced, when its upload's end was never handed back. */
     void dropLostPending();

@@ -489,6 +489,36 @@ TEST_F (PatchFiles, DuringASingleImportsUploadTheEditorEditsWhatTheUnitPlays)
     EXPECT_EQ (library().currentPreset->volume, 33) << "the edit the unit took is gone from the editor";
 }
 
+TEST_F (PatchFiles, TheScreensSinglePatchEntryReadsTheFileBehindItsHeader)
+{
+    library().setCurrentPreset (PRESETS_USER, 5); // user slot 4
+    const auto single = canonical (fileOf ({changedRecord (4, "Via The Stream", 0)}), 4);
+    std::vector<Upload_Preset> all;
+    for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)
+        all.push_back (changedRecord (slot, "All", 0));
+    const auto file = folder.getChildFile ("in.prst");
+
+    // An all-patches file is no single-patch file.
+    write (file, canonical (fileOf (all), 0));
+    {
+        juce::FileInputStream stream (file);
+        ASSERT_TRUE (stream.setPosition (kPresetFileHeaderSize));
+        EXPECT_FALSE (view.importOnePreset (stream, kPresetFileVersion));
+    }
+    EXPECT_EQ (boxes.notices.size(), 1u);
+    EXPECT_TRUE (boxes.notices[0].text.startsWith ("Wrong patch file.")) << boxes.notices[0].text;
+    EXPECT_FALSE (view.uploadInFlight());
+
+    write (file, single);
+    juce::FileInputStream stream (file);
+    ASSERT_TRUE (stream.setPosition (kPresetFileHeaderSize));
+    ASSERT_TRUE (view.importOnePreset (stream, kPresetFileVersion));
+    ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }));
+    EXPECT_EQ (library().userPresets[4]->name, "Via The Stream");
+    EXPECT_EQ (onUnit (4), recordOf (library().userPresets[4]));
+    EXPECT_EQ (library().currentPreset->ID, 4);
+}
+
 TEST_F (PatchFiles, ATakenSingleImportIsSelectedOnTheUnit)
 {
     library().setCurrentPreset (PRESETS_FACTORY, 12);
