@@ -28,6 +28,9 @@
 //   header: control, save, import,  -                                   -                     the window, dialog
 //     export, rename                                                                          or menu; a notice
 //                                                                                             for factory rename
+//   Save, Rename (buttons, list     -                                   -                     askToWaitForUpload:
+//     menu, confirmed) while an                                                               refused, the user
+//     upload of patches runs                                                                  asked to wait
 //   volume slider (changed value)   volume, modified                    CC 7                  -
 //   an edit of the current patch    -                                   -                     showModifiedMark
 //

@@ -340,7 +340,7 @@ TEST_F (PatchFiles, TheUserIRQuestionIsAskedOnlyWhenTheFilesIRMayNotBeTheUnits)
         const char* what;
         const char* fileName;
         int fileChecksum;
-        int fileSlot;    // -1: the slot the code names
+        int fileSlot;     // -1: the slot the code names
         uint16_t version; // 0: as written
         std::vector<int> answers;
         bool irAsked;
@@ -478,7 +478,8 @@ TEST_F (PatchFiles, DuringASingleImportsUploadTheEditorEditsWhatTheUnitPlays)
 
     // A second import waits, and says so.
     EXPECT_FALSE (view.patchImport().importFile (file));
-    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Please wait until the patch upload has finished."));
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::StringArray ("information: Please wait until the patch upload has finished."));
 
     boxes.notices.clear();
     ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }));

@@ -291,7 +291,8 @@ TEST_F (PresetViewTest, ArrowKeysFromTheWindowSelectTheNextAndThePreviousPatch)
     ASSERT_TRUE (testing_support::pumpUntil ([&] { return !view->keysGuarded(); }));
     EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::upKey)));
 
-    EXPECT_EQ (listener.selections, (std::vector<SeenPatch>{{PRESETS_FACTORY, 9}, {PRESETS_FACTORY, 10}, {PRESETS_FACTORY, 9}}));
+    EXPECT_EQ (listener.selections,
+               (std::vector<SeenPatch>{{PRESETS_FACTORY, 9}, {PRESETS_FACTORY, 10}, {PRESETS_FACTORY, 9}}));
     EXPECT_EQ (selection(), (SeenPatch{PRESETS_FACTORY, 9}));
     EXPECT_EQ (view->listBox.getSelectedRow(), 9);
 }
