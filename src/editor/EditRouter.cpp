@@ -211,7 +211,7 @@ void EditRouter::presetValueChanged()
 void EditRouter::saveItem (juce::String name, juce::String slotText)
 {
     const int slot = slotOfText (slotText);
-    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank))
+    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank) || shell.askToWaitForUpload())
         return;
 
     // The unit stores its edit buffer, which is the current patch with its unsaved edits.
@@ -249,13 +249,14 @@ void EditRouter::renamePresetChoose (juce::Component*)
 {
     if (current().presetsType == PRESETS_FACTORY)
         shell.showWarning ("Factory Preset must not be rename!");
-    else
+    else if (!shell.askToWaitForUpload())
         shell.openPatchNameDialog (NameDialog::rename);
 }
 
 void EditRouter::savePresetChoose (juce::Component*)
 {
-    shell.openPatchNameDialog (NameDialog::save);
+    if (!shell.askToWaitForUpload())
+        shell.openPatchNameDialog (NameDialog::save);
 }
 
 void EditRouter::importPresetChoose (juce::Component*)

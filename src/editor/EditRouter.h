@@ -28,6 +28,9 @@
 //   header: control, save, import,  -                                   -                     the window, dialog
 //     export, rename                                                                          or menu; a notice
 //                                                                                             for factory rename
+//   Save, Rename (buttons, list     -                                   -                     askToWaitForUpload:
+//     menu, confirmed) while an                                                               refused, the user
+//     upload of patches runs                                                                  asked to wait
 //   volume slider (changed value)   volume, modified                    CC 7                  -
 //   an edit of the current patch    -                                   -                     showModifiedMark
 //
@@ -96,6 +99,9 @@ public:
         virtual void openIRNameDialog (const juce::String& currentName, int code) = 0;
         virtual void startImport() = 0;
         virtual void showExportMenu() = 0;
+        /** Whether an upload of patches runs now; when one does, the user has been asked to wait
+            until it has finished. */
+        virtual bool askToWaitForUpload() = 0;
         /** Uploads a patch record into user slot `slot` of the unit; `finished` runs once when the
             upload has ended, with whether the unit stored it. False, and nothing sent, while another
             upload runs (the screen has told the user). */

@@ -41,6 +41,7 @@ MainView::MainView()
     addAndMakeVisible (volumeSlider);
 
     presetControllerView = std::make_unique<PresetControllerView> (library, reports());
+    presetControllerView->renameRefused = [this] { return askToWaitForUpload(); };
     addAndMakeVisible (*presetControllerView);
     viewRegistrations.push_back (presetControllerView->joinListeners (edits()));
 

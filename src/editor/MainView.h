@@ -21,8 +21,9 @@
 //   MainViewReports.cpp  handleCommandMessage, the report router's Shell
 //   MainViewEdits.cpp    the edit router's Shell
 //   MainViewWindows.cpp  buttonClicked, the secondary windows, closeAllWindows
-//   MainViewImport.cpp   importPreset, importOnePreset, exportOnePreset: they hand over to the import
-//                        and export classes (editor/PatchImport, editor/PatchExport)
+//   MainViewImport.cpp   importPreset, importOnePreset, exportOnePreset, showInputNameWindow: they hand
+//                        over to the import, the export and the name dialog (editor/PatchImport,
+//                        editor/PatchExport, editor/InputName)
 //
 // Building, laying out and refreshing the screen send nothing to the unit.
 
@@ -190,10 +191,22 @@ public:
                            std::function<void (bool stored)> finished) override;
     /** Whether a single upload or the upload of all user patches runs. */
     bool uploadInFlight() const;
+    /** Whether an upload runs; when one does, a notice asks the user to wait until it has finished.
+        Whatever stores or names a patch on the unit asks this first: the upload would overwrite it,
+        or the unit would store its edit buffer while the editor's library holds something else. */
+    bool askToWaitForUpload() override;
 
-    // Patch files (MainViewImport.cpp): the import and the export, made on first use.
+    // Patch files and the patch-name dialog (MainViewImport.cpp): the import and the export, made on
+    // first use, and the dialog are classes of their own; these hand over to them.
     /** Asks for a ".prst" file and imports it. */
     void importPreset();
+    /** Imports a single-patch file whose header has been read and asked about: `stream` is the
+        file, `version` its header's format version (PatchImport::importOne). */
+    bool importOnePreset (juce::FileInputStream& stream, unsigned short version);
+    /** Opens the patch-name dialog (InputNameWindow) for `preset` with this title (the translated
+        "Save" or "Rename"); the confirmed name and slot go to `listener`. Returns at once: the
+        dialog is modal until it closes. */
+    void showInputNameWindow (juce::String title, RenameAndSaveListener* listener, PresetModel* preset);
     /** Writes the current patch to the export's last destination. */
     void exportOnePreset();
     PatchImport& patchImport();
@@ -241,6 +254,12 @@ private:
     friend class MainViewPatchFiles;
     std::shared_ptr<MainViewPatchFiles> patchFiles;
 
+    /** The chain editor shows the order of the edit buffer that is current: another patch made
+        current while it is open (the unit's selection, a completion) brings that patch's order. */
+    void chainEditorFollowsCurrentPatch();
+    /** Fills the chain editor from the current patch's order. */
+    void showOrderInChainEditor();
+
     /** What the chain editor's completion needs of the screen. */
     struct ChainEditorScreen : ChainOrderCallback::Screen
     {
@@ -248,9 +267,12 @@ private:
             : view (v)
         {
         }
-        PresetModel* currentPatch() override { return view.currentPatch(); }
+        /** The patch whose order the editor shows, while it is still the current patch. */
+        PresetModel* currentPatch() override;
         void chainEditorClosed() override;
         MainView& view;
+        /** The edit buffer the editor was filled from. */
+        std::weak_ptr<PresetModel> shown;
     } chainEditorScreen{*this};
 
     /** The views' places in the routers' listener lists. */

@@ -9,6 +9,7 @@
 void MainView::showCurrentPatch()
 {
     showPatchFromFX1();
+    chainEditorFollowsCurrentPatch();
 }
 
 void MainView::showModule (MODULETYPE module, const AlgorithmModel* entry)
@@ -65,16 +66,19 @@ bool MainView::uploadInFlight() const
     return uploadOnePreset != nullptr || (updateAllPreset != nullptr && updateAllPreset->isRunning());
 }
 
+bool MainView::askToWaitForUpload()
+{
+    if (!uploadInFlight())
+        return false;
+    platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                     juce::translate ("Please wait until the patch upload has finished."));
+    return true;
+}
+
 bool MainView::uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record, std::function<void (bool)> finished)
 {
-    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank))
+    if (!juce::isPositiveAndBelow (slot, PresetManager::patchesPerBank) || askToWaitForUpload())
         return false;
-    if (uploadInFlight())
-    {
-        platform::messageBoxes().notify (platform::NoticeIcon::information,
-                                         juce::translate ("Please wait until the patch upload has finished."));
-        return false;
-    }
     uploadOnePreset = std::make_unique<UploadOnePreset> (this);
     uploadFinished = std::move (finished);
     busyMode = BusyMode::singleUpload;

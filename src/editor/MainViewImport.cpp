@@ -28,6 +28,7 @@ private:
     juce::Component& exportOwner() override { return view; }
 
     bool uploadRunning() override { return view.uploadInFlight(); }
+    bool askToWaitForUpload() override { return view.askToWaitForUpload(); }
 
     int bulkUploadStored() override { return view.updateAllPreset != nullptr ? view.updateAllPreset->stored : 0; }
 
@@ -94,6 +95,11 @@ void MainView::importPreset()
     patchImport().start();
 }
 
+bool MainView::importOnePreset (juce::FileInputStream& stream, unsigned short version)
+{
+    return patchImport().importOne (stream, version);
+}
+
 void MainView::startImport()
 {
     importPreset();
@@ -109,14 +115,20 @@ void MainView::exportOnePreset()
     patchExport().exportOnePreset();
 }
 
+void MainView::showInputNameWindow (juce::String title, RenameAndSaveListener* listener, PresetModel* preset)
+{
+    if (preset == nullptr)
+        return;
+    // The slot offered is the edit buffer's number.
+    const int slot = juce::jlimit (0, PresetManager::patchesPerBank - 1, PresetManager::instance()->currentPreset->ID);
+    auto* window = new InputNameWindow (title, listener, *preset, slot, windowsOnDesktop);
+    openWindow (*window, name_dialog::kWindowHeight);
+}
+
 void MainView::openPatchNameDialog (EditRouter::NameDialog dialog)
 {
-    const auto title = juce::translate (dialog == EditRouter::NameDialog::rename ? "Rename" : "Save");
-    const auto& current = *PresetManager::instance()->currentPreset;
-    auto* window =
-        new InputNameWindow (title, editRouter.get(), current,
-                             juce::jlimit (0, PresetManager::patchesPerBank - 1, current.ID), windowsOnDesktop);
-    openWindow (*window, name_dialog::kWindowHeight);
+    showInputNameWindow (juce::translate (dialog == EditRouter::NameDialog::rename ? "Rename" : "Save"),
+                         editRouter.get(), currentPatch());
 }
 
 void MainView::openIRNameDialog (const juce::String& currentName, int code)

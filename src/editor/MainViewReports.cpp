@@ -49,6 +49,7 @@ void MainView::patchSelected()
 {
     // The router has closed the windows: they belonged to the patch that was current.
     showPatchFromFX1();
+    chainEditorFollowsCurrentPatch();
 }
 
 void MainView::patchNameChanged (int index)
@@ -67,7 +68,7 @@ void MainView::chainOrderChanged()
     // The tiles follow by themselves; an open chain editor takes the unit's order too.
     if (signalChainShown)
     {
-        toolbarComp->updateCellsOrder (chain_order::of (*currentPatch()));
+        showOrderInChainEditor();
         toolbarComp->toFront (false);
     }
 }

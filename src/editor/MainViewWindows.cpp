@@ -4,6 +4,7 @@
 #include "editor/SecondaryWindows.h"
 #include "model/CommandIds.h"
 #include "model/DataManager.h"
+#include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "settings/SettingsWindow.h"
 
@@ -29,7 +30,7 @@ void MainView::showChainEditor()
 {
     if (signalChainShown)
         return;
-    toolbarComp->updateCellsOrder (chain_order::of (*currentPatch()));
+    showOrderInChainEditor();
     addAndMakeVisible (*toolbarComp);
     toolbarComp->setBounds (getLocalBounds());
     toolbarComp->toFront (true);
@@ -37,10 +38,31 @@ void MainView::showChainEditor()
     signalChainShown = true;
 }
 
+void MainView::chainEditorFollowsCurrentPatch()
+{
+    // One patch's arrangement must never be applied to another: the editor starts over from the
+    // order of the patch now current, and sends nothing.
+    if (signalChainShown && chainEditorScreen.shown.lock() != PresetManager::instance()->currentPreset)
+        showOrderInChainEditor();
+}
+
+void MainView::showOrderInChainEditor()
+{
+    chainEditorScreen.shown = PresetManager::instance()->currentPreset;
+    toolbarComp->updateCellsOrder (chain_order::of (*currentPatch()));
+}
+
+PresetModel* MainView::ChainEditorScreen::currentPatch()
+{
+    const auto patch = shown.lock();
+    return patch != nullptr && patch == PresetManager::instance()->currentPreset ? patch.get() : nullptr;
+}
+
 void MainView::ChainEditorScreen::chainEditorClosed()
 {
     view.showSignalChainButton.setVisible (true);
     view.signalChainShown = false;
+    shown.reset();
 }
 
 void MainView::openWindow (juce::DocumentWindow& window, int height)
@@ -91,8 +113,9 @@ void MainView::showLoadIRWindow()
             }
         view.closeAllWindows();
         view.busyMode = BusyMode::idle;
+        // The CAB tile's caption, the description and the cabinet page take the loaded IR's name.
         if (loaded != nullptr)
-            view.showEffectPage (*loaded);
+            view.showEffect (*loaded);
     };
     openWindow (*window, kWindowHeight);
 }

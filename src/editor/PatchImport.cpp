@@ -3,6 +3,7 @@
 #include "model/PatchLabels.h"
 #include "model/PatchNames.h"
 #include "model/PresetManager.h"
+#include "model/PresetRecordConverters.h"
 #include "platform/FileChoosers.h"
 #include "platform/MessageBoxes.h"
 
@@ -70,17 +71,15 @@ std::unique_ptr<PresetModel> copyOf (const PresetModel* patch)
 }
 } // namespace
 
-/** What an import replaced, kept until its upload's end is known. */
+/** An import waiting for its upload's end. */
 struct PatchImport::Pending
 {
     bool bulk = false;
-    /** Single: the slot replaced. */
+    /** Single: the slot the patch goes to, and the patch as the library will hold it there. */
     int slot = 0;
-    /** Bulk: all user patches; single: the one replaced. */
+    std::unique_ptr<PresetModel> imported;
+    /** Bulk: all user patches as they were before the import. */
     std::vector<std::unique_ptr<PresetModel>> userPatches;
-    /** Single: the edit buffer and the current bank and patch before the import. */
-    std::unique_ptr<PresetModel> editBuffer;
-    int currentBank = 0, currentPatch = 0;
 };
 
 PatchImport::PatchImport (Shell& screen, PresetManager& patches, PresetFileIRLookup lookup)
@@ -119,12 +118,14 @@ juce::String PatchImport::refusalText (PresetFileError error)
 
 void PatchImport::showWrongFile (const juce::String& reason)
 {
-    platform::messageBoxes().notify (platform::NoticeIcon::information, juce::translate (kWrongFile) + "\n\n" + reason);
+    const auto text = juce::translate (kWrongFile);
+    platform::messageBoxes().notify (platform::NoticeIcon::information,
+                                     reason.isEmpty() ? text : text + "\n\n" + reason);
 }
 
 void PatchImport::start()
 {
-    if (shell.uploadRunning())
+    if (shell.askToWaitForUpload())
         return;
     if (!ask (shell.importOwner(), kPrompt, "OK", "Cancel"))
         return;
@@ -139,7 +140,7 @@ void PatchImport::start()
 
 bool PatchImport::importFile (const juce::File& file)
 {
-    if (shell.uploadRunning())
+    if (shell.askToWaitForUpload())
         return false;
     dropLostPending();
 
@@ -156,34 +157,68 @@ bool PatchImport::importFile (const juce::File& file)
         return false;
     }
 
+    auto read = checkedRead (data);
+    if (!read || !askQuestions (read->contents))
+        return false;
+    apply (std::move (read->contents));
+    return true;
+}
+
+bool PatchImport::importOne (juce::InputStream& stream, uint16_t version)
+{
+    if (shell.askToWaitForUpload())
+        return false;
+    dropLostPending();
+
+    // The reader checks the whole file, its header included, so it reads the stream from the start.
+    juce::MemoryBlock data;
+    if (!stream.setPosition (0) || stream.readIntoMemoryBlock (data, kMaxFileSize + 1) > (size_t)kMaxFileSize)
+    {
+        showWrongFile (juce::translate ("The file cannot be read."));
+        return false;
+    }
+    auto read = checkedRead (data);
+    if (!read)
+        return false;
+    if (!read->contents.isSinglePatch() || read->contents.version != version)
+    {
+        showWrongFile ({});
+        return false;
+    }
+    apply (std::move (read->contents));
+    return true;
+}
+
+std::optional<PresetFileReadResult> PatchImport::checkedRead (const juce::MemoryBlock& data)
+{
     const auto target = (uint8_t)juce::jlimit (0, PresetManager::patchesPerBank - 1, library.currentPreset->ID);
     auto read = readPresetFile (static_cast<const uint8_t*> (data.getData()), data.getSize(), target);
     if (read.error == PresetFileError::tooOld)
     {
         platform::messageBoxes().notify (platform::NoticeIcon::warning, juce::translate (kTooOld));
-        return false;
+        return std::nullopt;
     }
     if (!read.ok())
     {
         showWrongFile (refusalText (read.error));
-        return false;
+        return std::nullopt;
     }
-    if (!askQuestions (read.contents))
-        return false;
+    return read;
+}
 
-    auto& contents = read.contents;
+void PatchImport::apply (PresetFileContents contents)
+{
     if (contents.isSinglePatch())
     {
         auto& entry = contents.entries.front();
         if (namesUserIR (entry.record) && !keepsUserIR (entry, contents))
             useSystemCab (entry.record);
-        importOne (std::move (entry));
+        uploadSingle (std::move (entry));
     }
     else
     {
         importAll (std::move (contents.entries), contents.holdsUserIRs && askUserIR());
     }
-    return true;
 }
 
 bool PatchImport::askQuestions (const PresetFileContents& contents)
@@ -217,20 +252,16 @@ bool PatchImport::keepsUserIR (const PresetFileEntry& entry, const PresetFileCon
     return same || !askUserIR();
 }
 
-void PatchImport::importOne (PresetFileEntry entry)
+void PatchImport::uploadSingle (PresetFileEntry entry)
 {
+    // The library takes the patch once the unit holds it. Until then the editor shows and edits
+    // what the unit plays, so an edit made meanwhile reaches the patch it is shown on.
     const int slot = entry.record.index;
     pending = std::make_unique<Pending>();
     pending->slot = slot;
-    pending->userPatches.push_back (copyOf (library.userPresets[slot]));
-    pending->editBuffer = copyOf (library.currentPreset.get());
-    pending->currentBank = library.globalParam.currentBank;
-    pending->currentPatch = library.globalParam.currentPatch;
-
-    library.updatePresetWithStruct (entry.record);
-    library.setCurrentPreset (PRESETS_USER, slot + 1);
-    shell.showLibrary();
-    shell.uploadPatch (slot, library.getDataArrayForPresetModel (library.userPresets[slot], PRESETS_USER, slot));
+    pending->imported = copyOf (library.userPresets[slot]);
+    applyRecordToPreset (entry.record, *pending->imported, RecordValueCheck::againstControls);
+    shell.uploadPatch (slot, library.getDataArrayForPresetModel (pending->imported.get(), PRESETS_USER, slot));
 }
 
 void PatchImport::importAll (std::vector<PresetFileEntry> entries, bool replaceUserIRs)
@@ -254,29 +285,13 @@ void PatchImport::singleUploadEnded (bool acknowledged)
 {
     if (pending == nullptr || pending->bulk)
         return;
-    const auto before = std::move (pending);
-    if (acknowledged)
-    {
-        // The unit holds the patch in its slot now; it plays it once selected.
-        shell.selectPatch (PRESETS_USER, before->slot);
+    const auto done = std::move (pending);
+    // A patch the unit refused or never acknowledged changed nothing.
+    if (!acknowledged)
         return;
-    }
-
-    // Later edits must not land on a patch the unit does not hold.
-    *library.userPresets[before->slot] = *before->userPatches.front();
-    const auto& editBuffer = *before->editBuffer;
-    if (library.setCurrentPreset (editBuffer.presetsType, editBuffer.ID + 1))
-    {
-        // The edits not yet saved come back too. The copy brings a new CTRL/EXP block: whoever
-        // joined the new edit buffer's block stays on it.
-        auto& buffer = *library.currentPreset;
-        const auto ctrlListeners = buffer.ctrlAndExp->listeners;
-        buffer = editBuffer;
-        buffer.ctrlAndExp->listeners = ctrlListeners;
-    }
-    library.globalParam.currentBank = before->currentBank;
-    library.globalParam.currentPatch = before->currentPatch;
-    shell.showLibrary();
+    // The unit holds the patch in its slot now; it plays it once selected.
+    *library.userPresets[done->slot] = *done->imported; // keeps the slot's bank and listeners
+    shell.selectPatch (PRESETS_USER, done->slot);
 }
 
 void PatchImport::bulkUploadEnded (int stored)

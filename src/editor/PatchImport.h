@@ -6,11 +6,10 @@
 //
 // - Nothing changes before the whole file has passed every check and every question has been
 //   answered yes; a refused file is explained in words (why it is wrong), not by a code.
-// - A single-patch file replaces the user patch with the number of the patch shown (also when a
-//   factory patch is shown), which becomes the current patch, and is uploaded into that slot. When
-//   the unit acknowledges it, the editor selects the slot on the unit, so the unit plays what the
-//   editor shows. When the unit refuses it or never answers, the slot, the edit buffer and the
-//   selection are put back as they were before the import.
+// - A single-patch file is uploaded into the user slot with the number of the patch shown (also
+//   when a factory patch is shown). Only when the unit acknowledges it does the library's slot take
+//   the patch, which the editor then selects, on the unit too. Until then the editor shows and
+//   edits what the unit plays; a patch the unit refuses or never acknowledges changes nothing.
 // - An all-patches file replaces the 99 user patches, which are uploaded one after another. A run
 //   that ends before the last patch, or is cancelled, puts back the slots the unit did not
 //   acknowledge and tells the user which.
@@ -24,6 +23,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PresetManager;
@@ -41,6 +41,9 @@ public:
         virtual juce::Component& importOwner() = 0;
         /** Whether an upload of patches is running now. */
         virtual bool uploadRunning() = 0;
+        /** Whether an upload of patches is running now; when one is, the user has been asked to
+            wait until it has finished. */
+        virtual bool askToWaitForUpload() = 0;
         /** User patches 0.. the unit acknowledged in the last bulk upload. */
         virtual int bulkUploadStored() = 0;
         /** Uploads a record into user slot `slot` of the unit; its end comes back through
@@ -57,12 +60,19 @@ public:
     PatchImport (Shell& shell, PresetManager& library, PresetFileIRLookup irLookup = presetFileIRFromCatalogue);
     ~PatchImport();
 
-    /** Asks the prompt, then opens the chooser; the chosen file goes on to importFile. Does nothing
-        while an upload runs. */
+    /** Asks the prompt, then opens the chooser; the chosen file goes on to importFile. While an
+        upload runs the user is asked to wait instead. */
     void start();
-    /** Reads, checks and asks about a chosen file, then applies it and starts its upload. False when
-        nothing was changed. */
+    /** Reads, checks and asks about a chosen file, then starts its upload (an all-patches file is
+        applied at once). False when nothing was started; while an upload runs the user is asked to
+        wait. */
     bool importFile (const juce::File& file);
+
+    /** A single-patch file whose header the caller has read, and asked about: `stream` is the file
+        (read again from its start, so the whole file is checked) and `version` the header's format
+        version. Asks the user-IR question where the file's IR block calls for it and starts the
+        upload. False, with the wrong-file notice, for another kind of file or one that changed. */
+    bool importOne (juce::InputStream& stream, uint16_t version);
 
     /** The single upload of an import has ended; `acknowledged` when the unit took the patch. */
     void singleUploadEnded (bool acknowledged);
@@ -85,7 +95,11 @@ private:
     bool askQuestions (const PresetFileContents& contents);
     bool keepsUserIR (const PresetFileEntry& entry, const PresetFileContents& contents);
     bool askUserIR();
-    void importOne (PresetFileEntry entry);
+    /** The file read and checked, or nothing (the user told why). */
+    std::optional<PresetFileReadResult> checkedRead (const juce::MemoryBlock& data);
+    /** A file read, checked and asked about: its patches go to the unit. */
+    void apply (PresetFileContents contents);
+    void uploadSingle (PresetFileEntry entry);
     void importAll (std::vector<PresetFileEntry> entries, bool replaceUserIRs);
     /** Puts back what the pending import replaced, when its upload's end was never handed back. */
     void dropLostPending();

@@ -196,7 +196,7 @@ void PresetControllerView::commitName()
     auto& patch = *currentPreset;
     const auto name = patch_names::typedName (nameLabel.getText());
     const bool renamable = patch.presetsType != PRESETS_FACTORY && !patch.deleted;
-    if (name.isEmpty() || name == patch.name || !renamable)
+    if (name.isEmpty() || name == patch.name || !renamable || (renameRefused && renameRefused()))
     {
         nameLabel.setText (patch.name, juce::dontSendNotification);
         return;

@@ -8,7 +8,8 @@
 //   - the name of a user patch: a click opens the field, which takes only what the unit keeps
 //     (0x20..0x7D, at most 16); Return or leaving the field commits. A changed name is stored in the
 //     patch, sent as 0x10000000 [1, ID, 16 name bytes] and then told to the listeners; an empty or
-//     unchanged name sends nothing and the patch's name comes back;
+//     unchanged name, or one the editor refuses (renameRefused), sends nothing and the patch's
+//     name comes back;
 //   - the tempo: the typed text's leading number, saturating to 40..250, becomes the patch tempo
 //     when it differs from it (CC 73 / 74, with looper sync also the global tempo).
 // Escape cancels either edit and sends nothing. Factory and deleted patches cannot be renamed; a
@@ -23,6 +24,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class PresetControllerView : public juce::Component,
@@ -45,6 +47,10 @@ public:
     void updateWithPreset (std::shared_ptr<PresetModel> preset);
     /** The patch shown; null before the first updateWithPreset. */
     const PresetModel* shownPatch() const { return currentPreset.get(); }
+
+    /** Asked before a changed name is stored and sent; true refuses it (the field shows the patch's
+        name again). The editor refuses while an upload of patches runs. Empty: never refused. */
+    std::function<bool()> renameRefused;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

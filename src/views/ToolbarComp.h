@@ -16,9 +16,11 @@
 // it.
 //
 // ChainOrderCallback is the completion the editor screen installs: OK stores the order in the
-// current patch, sends it (commands::sendChainOrder) and lays the module tiles out by it; Cancel lays
+// screen's patch, sends it (commands::sendChainOrder) and lays the module tiles out by it; Cancel lays
 // the tiles out by the patch's own chain and asks the unit for its order (commands::readChainOrder).
-// Either way the screen is told that the editor has closed, so it can be opened again.
+// The screen's patch is the one whose order the editor shows: when another patch has become current
+// meanwhile the screen gives none, and nothing is applied. Either way the screen is told that the
+// editor has closed, so it can be opened again.
 // Message thread.
 
 #include "views/ChainOrder.h"
@@ -96,7 +98,8 @@ public:
     {
     public:
         virtual ~Screen() = default;
-        /** The patch the screen shows and edits; null: nothing to apply. */
+        /** The patch whose order the editor shows, while the screen still edits it; null: nothing
+            to apply. */
         virtual PresetModel* currentPatch() = 0;
         /** The editor has closed: the "show signal chain" button comes back, and it may open again. */
         virtual void chainEditorClosed() = 0;

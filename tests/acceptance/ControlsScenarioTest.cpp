@@ -60,16 +60,6 @@ protected:
     }
     /** The same joined by " | ", as the expectations write it. */
     juce::String sentSince (size_t from) const { return messagesSince (from).joinIntoString (" | "); }
-
-    /** A click on the module's tile of the strip. */
-    void selectModule (const juce::String& module)
-    {
-        auto* tile = user().find<CollectionCell> ([&] (CollectionCell& c) { return c.moduleName == module; });
-        ASSERT_NE (tile, nullptr);
-        ASSERT_TRUE (user().click (*tile));
-        ASSERT_TRUE (waitFor ([&] { return tile->selected; }, "the tile selected"));
-        settle();
-    }
 };
 } // namespace
 
@@ -353,32 +343,7 @@ protected:
     }
 
     /** Opens the " Load IR" window from the screen, chooses the WAV and the slot; the dialog. */
-    SelectIRFile* chooseFileAndSlot()
-    {
-        screen().windowsOnDesktop = false;
-        selectModule ("CAB");
-        if (!user().click (screen().loadIRButton))
-            return nullptr;
-        auto* window = screen().openWindowOf<LoadIRWindow>();
-        if (window == nullptr)
-        {
-            ADD_FAILURE() << "the Load IR window did not open";
-            return nullptr;
-        }
-        auto& dialog = window->content;
-        Driver loader (dialog);
-        auto* browse = loader.find<juce::Button> ([&] (juce::Button& b) { return dialog.fileChooser.isParentOf (&b); });
-        const auto asked = choosers.requests.size();
-        if (browse == nullptr || !loader.click (*browse) ||
-            !waitFor ([&] { return choosers.requests.size() > asked; }, "the IR file chooser"))
-            return nullptr;
-        choosers.choose (choosers.requests.size() - 1, wav);
-        if (!waitFor ([&] { return dialog.loadButton.isVisible(); }, "the Load button"))
-            return nullptr;
-        if (!loader.choose (dialog.slotBox, juce::String (kSlot + 1)))
-            return nullptr;
-        return &dialog;
-    }
+    SelectIRFile* chooseFileAndSlot() { return openIRLoader (wav, kSlot); }
 
     /** What the unit holds in the slot: the converted file, the unit's 1024 samples of it. */
     void expectUnitHoldsTheIR()

@@ -32,14 +32,7 @@ template <typename Case> auto operator<< (std::ostream& os, const Case& c) -> de
 
 const auto caseName = [] (const auto& p) { return std::string (p.param.name); };
 
-/** The numbers of an array, for comparisons a failure prints readably. */
-template <typename Number> std::string textOf (const juce::Array<Number>& numbers)
-{
-    juce::StringArray texts;
-    for (const auto n : numbers)
-        texts.add (juce::String ((int)n));
-    return texts.joinIntoString (" ").toStdString();
-}
+using acceptance::textOf;
 
 class LibraryScenario : public EditorSession
 {

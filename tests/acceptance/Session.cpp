@@ -12,6 +12,9 @@
 #include "model/UserIR.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimReports.h"
+#include "editor/MainView.h"
+#include "editor/SecondaryWindows.h"
+#include "views/CollectionView.h"
 #include "views/IRWavConversion.h"
 
 #include <map>
@@ -146,6 +149,52 @@ void EditorSession::settle()
         ASSERT_TRUE (unit.waitUntilIdle (30000));
         testing_support::pumpFor (20);
     }
+}
+
+void EditorSession::selectModule (const juce::String& module)
+{
+    auto* tile = user().find<CollectionCell> ([&] (CollectionCell& c) { return c.moduleName == module; });
+    ASSERT_NE (tile, nullptr);
+    ASSERT_TRUE (user().click (*tile));
+    ASSERT_TRUE (waitFor ([&] { return tile->selected; }, "the tile selected"));
+    settle();
+}
+
+SelectIRFile* EditorSession::openIRLoader (const juce::File& wav, int slot)
+{
+    auto& screen = *controller->mainView;
+    screen.windowsOnDesktop = false;
+    selectModule ("CAB");
+    if (!user().click (screen.loadIRButton))
+        return nullptr;
+    auto* window = screen.openWindowOf<LoadIRWindow>();
+    if (window == nullptr)
+    {
+        ADD_FAILURE() << "the Load IR window did not open";
+        return nullptr;
+    }
+    auto& dialog = window->content;
+    Driver loader (dialog);
+    auto* browse = loader.find<juce::Button> ([&] (juce::Button& b) { return dialog.fileChooser.isParentOf (&b); });
+    const auto asked = choosers.requests.size();
+    if (browse == nullptr || !loader.click (*browse) ||
+        !waitFor ([&] { return choosers.requests.size() > asked; }, "the IR file chooser"))
+        return nullptr;
+    choosers.choose (choosers.requests.size() - 1, wav);
+    if (!waitFor ([&] { return dialog.loadButton.isVisible(); }, "the Load button"))
+        return nullptr;
+    if (!loader.choose (dialog.slotBox, juce::String (slot + 1)))
+        return nullptr;
+    return &dialog;
+}
+
+void EditorSession::unitSelects (int bank, int index)
+{
+    memory.setEditBuffer (memory.record (bank, index));
+    unit.setValue (0x501, {1, juce::uint8 (bank), juce::uint8 (index + 1)});
+    sim::sendControlChange (unit, 0, midimap::kBankSelect, bank);
+    sim::sendProgramChange (unit, 0, index);
+    settle();
 }
 
 PatchRecordBytes EditorSession::unitRecord (int bank, int index) const

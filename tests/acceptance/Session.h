@@ -30,9 +30,21 @@
 
 #include <array>
 #include <memory>
+#include <string>
+
+class SelectIRFile;
 
 namespace acceptance
 {
+/** Numbers as text ("3 1 2"), for comparisons a failure prints readably. */
+template <typename Number> std::string textOf (const juce::Array<Number>& numbers)
+{
+    juce::StringArray texts;
+    for (const auto n : numbers)
+        texts.add (juce::String ((int)n));
+    return texts.joinIntoString (" ").toStdString();
+}
+
 /** What the unit holds, as the download serves it: 99 factory and 99 user patches, the edit
     buffer (loaded from user patch 7), the global block (firmware 3.4) and the ten IR names. */
 struct UnitContent
@@ -75,6 +87,17 @@ protected:
 
     /** The unit's messages so far, handled and delivered, and the editor's answers to them. */
     void settle();
+
+    /** A click on a module's tile of the editor screen's strip; waits until the tile is selected. */
+    void selectModule (const juce::String& module);
+    /** The CAB tile, then the screen's Load IR button: the " Load IR" window opens (off the desktop),
+        the WAV file is chosen through its browse button and the slot (0-9) in its slot box. The
+        dialog, or null (and a failure). */
+    SelectIRFile* openIRLoader (const juce::File& wav, int slot);
+
+    /** The player picks a patch on the unit itself (bank 0 factory, 1 user; index 0-98): the unit's
+        edit buffer takes it and the unit tells the editor (bank select, then the program change). */
+    void unitSelects (int bank, int index);
 
     /** The end of every scenario: every patch of both banks, the IR names and the firmware version
         as the editor holds them against what the unit holds, byte for byte; and every value the

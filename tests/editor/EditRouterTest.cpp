@@ -4,6 +4,7 @@
 
 #include "editor/EditRouter.h"
 #include "model/EffectSlots.h"
+#include "model/PresetRecordConverters.h"
 
 #include <optional>
 
@@ -49,6 +50,12 @@ public:
     }
     void startImport() override { add ("startImport"); }
     void showExportMenu() override { add ("showExportMenu"); }
+    bool askToWaitForUpload() override
+    {
+        if (uploading)
+            add ("askToWaitForUpload");
+        return uploading;
+    }
     bool uploadToUserSlot (int slot, const juce::Array<juce::uint8>& record,
                            std::function<void (bool)> finished) override
     {
@@ -60,6 +67,8 @@ public:
     void showWarning (const juce::String& text) override { add ("showWarning " + text.toStdString()); }
 
     Calls calls;
+    /** An upload of patches runs: what stores or names a patch is refused. */
+    bool uploading = false;
     juce::Array<juce::uint8> uploaded;
     std::function<void (bool)> uploadFinished;
 
@@ -287,6 +296,32 @@ TEST_F (Edits, HeaderButtonsAndListMenuItemsOpenWhatTheyName)
     library().setCurrentPreset (PRESETS_FACTORY, 1);
     EXPECT_EQ (after ([] (EditRouter& r) { r.renamePresetChoose (nullptr); }).second,
                (Calls{"showWarning Factory Preset must not be rename!"}));
+}
+
+// Fault pinned: Save had no upload check, so during an import's upload the unit stored its edit
+// buffer while the editor stored the patch it showed.
+TEST_F (Edits, SaveAndRenameWaitWhileAnUploadRuns)
+{
+    screen.uploading = true;
+    const auto before = encodePatchRecord (recordFromPreset (*library().userPresets[7]));
+    const struct
+    {
+        const char* what;
+        std::function<void (EditRouter&)> gesture;
+    } cases[] = {
+        {"save", [] (EditRouter& r) { r.savePresetChoose (nullptr); }},
+        {"rename", [] (EditRouter& r) { r.renamePresetChoose (nullptr); }},
+        {"menu rename", [] (EditRouter& r) { r.presetMenuSelected (nullptr, presetMenuRename); }},
+        {"a name dialog confirmed", [] (EditRouter& r) { r.saveItem ("Saved", "7"); }},
+    };
+    for (const auto& c : cases)
+    {
+        const auto [sent, calls] = after (c.gesture);
+        EXPECT_TRUE (sent.empty()) << c.what;
+        EXPECT_EQ (calls, (Calls{"askToWaitForUpload"})) << c.what;
+    }
+    EXPECT_EQ (encodePatchRecord (recordFromPreset (*library().userPresets[7])), before);
+    EXPECT_EQ (current().ID, 2);
 }
 
 TEST_F (Edits, TheHeadersNameEditRenamesTheListEntryOfTheCurrentNumber)

@@ -191,3 +191,28 @@ TEST_F (NameDialogs, TheScreenOpensSaveAndTheSaveClosesIt)
     EXPECT_TRUE (none.empty());
     EXPECT_EQ (library().userPresets[7]->name, "Stored");
 }
+
+TEST_F (NameDialogs, TheScreensNameDialogEntryHandsTheNameToTheListenerGiven)
+{
+    MainView view;
+    view.windowsOnDesktop = false;
+    library().setCurrentPreset (PRESETS_USER, 8);
+    SaveRecorder recorder;
+
+    const auto frames = sentBy (
+        [&]
+        {
+            view.showInputNameWindow (juce::translate ("Save"), &recorder, &current());
+            ASSERT_EQ (view.openWindows.size(), 1);
+            auto* window = dynamic_cast<InputNameWindow*> (view.openWindows[0].getComponent());
+            ASSERT_NE (window, nullptr);
+            EXPECT_EQ (window->getName(), "Save");
+            EXPECT_EQ (window->content.nameLabel.getText(), current().name);
+            EXPECT_EQ (window->content.slotButton.getButtonText(), "P03-2");
+            window->content.nameLabel.setText ("Given", juce::dontSendNotification);
+            window->content.confirmButton.triggerClick();
+            testing_support::pumpFor (5);
+        });
+    EXPECT_EQ (recorder.calls, juce::StringArray ("Given|7"));
+    EXPECT_TRUE (frames.empty()) << "the listener given, not the screen's router, heard the name";
+}

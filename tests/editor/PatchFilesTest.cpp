@@ -316,10 +316,75 @@ TEST_F (PatchFiles, AQuestionAnsweredNoOrAFileTooOldChangesNothing)
         settle();
         ASSERT_EQ (boxes.asked.size(), c.question != nullptr ? 1u : 0u);
         if (c.question != nullptr)
+        {
             EXPECT_TRUE (boxes.asked[0].box.message.contains (c.question));
+        }
         EXPECT_EQ (boxes.noticeLines(), c.notice != nullptr ? juce::StringArray (c.notice) : juce::StringArray());
         EXPECT_TRUE (LibraryState::now() == before);
         EXPECT_TRUE (sent().empty());
+    }
+}
+
+// The user-IR question of a single-patch file: asked unless the file's IR block names the unit's IR
+// of that slot (the name ignoring case, and the checksum); "Use System First IR" gives the patch
+// the system's first cabinet. No test asked about it before: dropping the comparison passed.
+TEST_F (PatchFiles, TheUserIRQuestionIsAskedOnlyWhenTheFilesIRMayNotBeTheUnits)
+{
+    constexpr int code = 150, slot = 6; // the unit's "Hall Room", checksum low byte 0xC5
+    constexpr int kIRSlotByte = 507 + 8, kVersionBytes = 12;
+    auto& unitIR = *catalogue().userIREntry (slot);
+    unitIR.Name = "Hall Room";
+    unitIR.userIRChecksum = 0x3C5;
+
+    const struct
+    {
+        const char* what;
+        const char* fileName;
+        int fileChecksum;
+        int fileSlot;     // -1: the slot the code names
+        uint16_t version; // 0: as written
+        std::vector<int> answers;
+        bool irAsked;
+        bool systemCab;
+    } cases[] = {
+        {"the name equal but for letter case", "HALL room", 0xC5, -1, 0, {}, false, false},
+        {"another checksum, the system's IR chosen", "Hall Room", 0xC6, -1, 0, {1}, true, true},
+        {"another checksum, the user IR kept", "Hall Room", 0xC6, -1, 0, {0}, true, false},
+        {"another name", "Hall Rooms", 0xC5, -1, 0, {0}, true, false},
+        {"the block of another slot", "Hall Room", 0xC5, slot - 1, 0, {0}, true, false},
+        {"a version-272 file, whatever its block", "Hall Room", 0xC5, -1, 272, {1, 1}, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        library().setCurrentPreset (PRESETS_USER, 5); // user slot 4
+        const auto record = changedRecord (4, "With An IR", code);
+        auto bytes = writePresetFile ({record}, [&c] (int) { return PresetFileIRInfo{c.fileName, c.fileChecksum}; });
+        if (c.fileSlot >= 0)
+            bytes[kIRSlotByte] = (uint8_t)c.fileSlot;
+        if (c.version != 0)
+        {
+            bytes[kVersionBytes] = (uint8_t)(c.version & 0xFF);
+            bytes[kVersionBytes + 1] = (uint8_t)(c.version >> 8);
+        }
+        boxes.modalAnswers = c.answers;
+        boxes.asked.clear();
+
+        ASSERT_TRUE (importAndWait (withTrailer (bytes)));
+        ASSERT_EQ (boxes.asked.size(), c.answers.size());
+        EXPECT_EQ (!boxes.asked.empty() && boxes.asked.back().box.message.contains ("user-defined IR"), c.irAsked);
+
+        const auto held = onUnit (4);
+        ASSERT_TRUE (held.has_value());
+        const auto stored = decodePatchRecord (held->data(), held->size(), REQUEST_STORED_PRESET);
+        const auto& cab = stored.modules[MODULE_CAB];
+        EXPECT_EQ (intFromRecordWide (cab.code), c.systemCab ? 0 : code);
+        if (c.systemCab)
+        {
+            EXPECT_EQ ((std::vector<int> (cab.params.begin(), cab.params.begin() + 5)),
+                       (std::vector<int>{1, 50, 30, 15, 60}));
+        }
+        EXPECT_EQ (held, recordOf (library().userPresets[4])) << "the editor holds what the unit holds";
     }
 }
 
@@ -391,6 +456,69 @@ TEST_F (PatchFiles, ASingleImportEndsUntakenWhenTheUnitGoes)
     EXPECT_TRUE (later.empty()) << later.size() << " frames after the upload ended";
     EXPECT_EQ (boxes.notices.size(), 1u);
     EXPECT_FALSE (onUnit (11).has_value());
+}
+
+// Fault pinned: the single import made its patch current before the unit had it, so an edit made
+// during the upload went to the unit's patch on the unit and to the imported one in the editor; a
+// refused upload then brought the earlier patch back without the edit the unit had taken.
+TEST_F (PatchFiles, DuringASingleImportsUploadTheEditorEditsWhatTheUnitPlays)
+{
+    library().setCurrentPreset (PRESETS_FACTORY, 12); // user slot 11
+    const auto before = LibraryState::now();
+    simUpload.refuseNext (sim::SimUpload::Packet::tail, 1);
+    const auto file = folder.getChildFile ("in.prst");
+    write (file, canonical (fileOf ({changedRecord (3, "On Its Way", 0)}), 11));
+    ASSERT_TRUE (view.patchImport().importFile (file));
+    ASSERT_TRUE (view.uploadInFlight());
+
+    EXPECT_EQ (library().currentPreset->presetsType, PRESETS_FACTORY) << "the import is current before the unit has it";
+    EXPECT_EQ (library().currentPreset->ID, 11);
+    EXPECT_NE (library().userPresets[11]->name, "On Its Way");
+    view.edits().volumeChanged (33);
+    EXPECT_EQ (library().currentPreset->volume, 33);
+
+    // A second import waits, and says so.
+    EXPECT_FALSE (view.patchImport().importFile (file));
+    EXPECT_EQ (boxes.noticeLines(),
+               juce::StringArray ("information: Please wait until the patch upload has finished."));
+
+    boxes.notices.clear();
+    ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }));
+    EXPECT_EQ (boxes.noticeLines(), juce::StringArray ("information: Update error!"));
+    EXPECT_TRUE (LibraryState::now().user == before.user);
+    EXPECT_EQ (library().currentPreset->presetsType, PRESETS_FACTORY);
+    EXPECT_EQ (library().currentPreset->ID, 11);
+    EXPECT_EQ (library().currentPreset->volume, 33) << "the edit the unit took is gone from the editor";
+}
+
+TEST_F (PatchFiles, TheScreensSinglePatchEntryReadsTheFileBehindItsHeader)
+{
+    library().setCurrentPreset (PRESETS_USER, 5); // user slot 4
+    const auto single = canonical (fileOf ({changedRecord (4, "Via The Stream", 0)}), 4);
+    std::vector<Upload_Preset> all;
+    for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)
+        all.push_back (changedRecord (slot, "All", 0));
+    const auto file = folder.getChildFile ("in.prst");
+
+    // An all-patches file is no single-patch file.
+    write (file, canonical (fileOf (all), 0));
+    {
+        juce::FileInputStream stream (file);
+        ASSERT_TRUE (stream.setPosition (kPresetFileHeaderSize));
+        EXPECT_FALSE (view.importOnePreset (stream, kPresetFileVersion));
+    }
+    EXPECT_EQ (boxes.notices.size(), 1u);
+    EXPECT_TRUE (boxes.notices[0].text.startsWith ("Wrong patch file.")) << boxes.notices[0].text;
+    EXPECT_FALSE (view.uploadInFlight());
+
+    write (file, single);
+    juce::FileInputStream stream (file);
+    ASSERT_TRUE (stream.setPosition (kPresetFileHeaderSize));
+    ASSERT_TRUE (view.importOnePreset (stream, kPresetFileVersion));
+    ASSERT_TRUE (pumpUntil ([&] { return !view.patchImport().awaitingUpload(); }));
+    EXPECT_EQ (library().userPresets[4]->name, "Via The Stream");
+    EXPECT_EQ (onUnit (4), recordOf (library().userPresets[4]));
+    EXPECT_EQ (library().currentPreset->ID, 4);
 }
 
 TEST_F (PatchFiles, ATakenSingleImportIsSelectedOnTheUnit)

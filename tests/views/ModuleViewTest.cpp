@@ -1,6 +1,7 @@
 // The effect picker: layout, filling, the search, which gestures pick (only a real change of effect),
 // the user-IR menu of the CAB list, and the unit's IR reports.
 #include "EffectPickerTestSupport.h"
+#include "PeerWindow.h"
 
 #include "model/ConstVar.h"
 #include "platform/PopupMenus.h"
@@ -213,6 +214,26 @@ TEST (ModuleView, EmptyListsAndAnUnsetSelectionBreakNothing)
 
     EXPECT_EQ (f.log.text(), "");
     EXPECT_EQ (markedRow (f.view), -1);
+}
+
+// Up and Down from the keyboard, as the window hands them to the list that has the focus: the
+// list's own key handling would move its mark and pick nothing.
+TEST (ModuleView, ArrowKeysFromTheWindowPickTheNextAndThePreviousEffect)
+{
+    auto catalogue = comps();
+    PickerFixture f;
+    f.view.updateData (catalogue->list, 2);
+    views_test::PeerWindow window (f.view);
+    f.view.listBox.grabKeyboardFocus(); // as a click on a row gives it
+    ASSERT_TRUE (f.view.listBox.hasKeyboardFocus (true));
+
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::upKey)));
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::upKey)));
+
+    EXPECT_EQ (f.log.text(), "pick FX1 17 | pick FX1 3 | pick FX1 2");
+    EXPECT_EQ (f.view.selectedCode(), 2);
+    EXPECT_EQ (markedRow (f.view), 1);
 }
 
 //==============================================================================

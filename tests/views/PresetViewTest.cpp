@@ -1,6 +1,7 @@
 // The patch list: its rows and labels, the name filter, what selects a patch (and what must not:
 // a reload throws the current patch's unsaved edits away), stepping, the tabs and the unit's
 // reports, and the row menus.
+#include "PeerWindow.h"
 #include "PresetViewTestSupport.h"
 #include "support/Gestures.h"
 #include "platform/PopupMenus.h"
@@ -274,6 +275,26 @@ TEST_F (PresetViewTest, KeyGuardIgnoresRepeatsAndItsTimerStopsWhenItEnds)
 
     EXPECT_TRUE (view->keyPressed (juce::KeyPress (juce::KeyPress::downKey), &view->listBox));
     EXPECT_EQ (listener.selections.back(), (SeenPatch{PRESETS_FACTORY, 10}));
+}
+
+// Up and Down from the keyboard, as the window hands them to the list that has the focus: the
+// list's own key handling would move its mark and select nothing.
+TEST_F (PresetViewTest, ArrowKeysFromTheWindowSelectTheNextAndThePreviousPatch)
+{
+    PeerWindow window (build());
+    view->listBox.grabKeyboardFocus(); // as a click on a row gives it
+    ASSERT_TRUE (view->listBox.hasKeyboardFocus (true));
+
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::downKey)));
+    ASSERT_TRUE (testing_support::pumpUntil ([&] { return !view->keysGuarded(); }));
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::downKey)));
+    ASSERT_TRUE (testing_support::pumpUntil ([&] { return !view->keysGuarded(); }));
+    EXPECT_TRUE (window.press (juce::KeyPress (juce::KeyPress::upKey)));
+
+    EXPECT_EQ (listener.selections,
+               (std::vector<SeenPatch>{{PRESETS_FACTORY, 9}, {PRESETS_FACTORY, 10}, {PRESETS_FACTORY, 9}}));
+    EXPECT_EQ (selection(), (SeenPatch{PRESETS_FACTORY, 9}));
+    EXPECT_EQ (view->listBox.getSelectedRow(), 9);
 }
 
 TEST_F (PresetViewTest, OnlyAClickOnTheOtherTabSelectsAcrossBanks)
