@@ -118,7 +118,7 @@ TEST_F (NoEcho, ReportsAreShownAndNeverSentBack)
     EXPECT_EQ (exp1[2].moduleBox.getSelectedId(), 2);
     EXPECT_EQ (exp1[2].paramBox.getSelectedId(), 0);
     EXPECT_EQ (exp1[2].maximum.getValue(), 77);
-    EXPECT_EQ (dialog.exp1Settings->volume->minimum.getValue(), 100);
+    EXPECT_TRUE (dialog.exp1Settings->volume->minimum.showsNoNumber()) << "110 is no number the box shows";
     EXPECT_EQ (dialog.exp1Settings->volume->curveBox.getSelectedId(), 2);
 
     auto& exp2 = dialog.exp2Settings->rows;
@@ -150,9 +150,10 @@ TEST_F (NoEcho, AwkwardValuesShowAsOffOrNone)
     // Unset: OFF everywhere.
     EXPECT_EQ (exp1[0].moduleBox.getSelectedId(), 1);
     EXPECT_EQ (exp1[0].paramBox.getText(), off);
-    // Assigned for another effect: the effect loaded now and its parameter of that index.
+    // Assigned for another effect: the effect loaded now and its list, nothing selected.
     EXPECT_EQ (exp1[1].effectBox.getText(), "Warm Overdrive");
-    EXPECT_EQ (exp1[1].paramBox.getText(), "Level");
+    EXPECT_EQ (exp1[1].paramBox.getNumItems(), fixtureParamCount (MODULE_FX2));
+    EXPECT_EQ (exp1[1].paramBox.getSelectedId(), 0);
     // A parameter beyond the loaded effect's list: its list, nothing selected.
     EXPECT_EQ (exp1[2].paramBox.getNumItems(), fixtureParamCount (MODULE_DLY));
     EXPECT_EQ (exp1[2].paramBox.getSelectedId(), 0);
@@ -160,13 +161,13 @@ TEST_F (NoEcho, AwkwardValuesShowAsOffOrNone)
     EXPECT_EQ (exp1[3].moduleBox.getSelectedId(), 0);
     EXPECT_EQ (exp1[3].effectBox.getText(), off);
     EXPECT_EQ (exp1[3].paramBox.getText(), off);
-    EXPECT_EQ (dialog.exp2Settings->rows[1].minimum.getValue(), 100);
+    EXPECT_TRUE (dialog.exp2Settings->rows[1].minimum.showsNoNumber());
 
     auto& knobs = dialog.quickKnobSettings->knobs;
     EXPECT_EQ (knobs[0].effectBox.getText(), none);
     EXPECT_FALSE (knobs[0].paramBox.isEnabled());
     EXPECT_EQ (knobs[1].effectBox.getText(), "Analog Delay");
-    EXPECT_EQ (knobs[1].paramBox.getText(), "Tone");
+    EXPECT_EQ (knobs[1].paramBox.getSelectedId(), 0) << "a stale code names none of the loaded effect's parameters";
     EXPECT_EQ (knobs[2].targetBox.getSelectedId(), 0);
     EXPECT_EQ (knobs[2].effectBox.getText(), none);
     for (const auto& k : knobs)
