@@ -308,6 +308,15 @@ std::vector<Choice> itemsOf (StoredValues& s, juce::ComboBox& box, Items which)
     return choices;
 }
 
+/** The spin box's number; none while its field shows something else (its marker). */
+std::optional<Bytes> shownNumber (ctrlexp::ModelSpinBox& box)
+{
+    const auto text = Driver (box).find<juce::TextEditor>()->getText();
+    if (text.isEmpty() || !text.containsOnly ("0123456789"))
+        return std::nullopt;
+    return Bytes{text.getIntValue()};
+}
+
 /** Typed numbers (below, above and the one shown) and both arrows. */
 std::vector<Choice> spinBoxChoices (StoredValues& s, ctrlexp::ModelSpinBox& box)
 {
@@ -393,15 +402,6 @@ std::optional<Bytes> shownKnob (const QuickKnobSettings::Knob& knob)
     if (id <= 0)
         return std::nullopt;
     return shownAssignment (id - 1, QuickAccessKnob::moduleOfTarget (id - 1), knob.paramBox);
-}
-
-/** The spin box's number; none while its field shows something else (its marker). */
-std::optional<Bytes> shownNumber (ctrlexp::ModelSpinBox& box)
-{
-    const auto text = Driver (box).find<juce::TextEditor>()->getText();
-    if (text.isEmpty() || !text.containsOnly ("0123456789"))
-        return std::nullopt;
-    return Bytes{text.getIntValue()};
 }
 
 //==============================================================================
