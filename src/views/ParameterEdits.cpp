@@ -59,6 +59,27 @@ double displayValueOf (const ZKBaseSlider& control, float stored)
                                         control.DisplayMin);
 }
 
+bool canShow (const ZKBaseSlider& control, double displayValue)
+{
+    return displayValue >= control.getMinimum() && displayValue <= control.getMaximum();
+}
+
+namespace
+{
+const juce::Identifier kDimmed{"cannotShowStoredValue"};
+} // namespace
+
+void markShown (juce::Component& control, bool shown)
+{
+    control.setAlpha (shown ? 1.0f : 0.5f);
+    control.getProperties().set (kDimmed, !shown);
+}
+
+bool isDimmed (const juce::Component& control)
+{
+    return control.getProperties().getWithDefault (kDimmed, false);
+}
+
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index)
 {
     auto* slot = patch.effects[module];

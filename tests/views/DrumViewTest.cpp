@@ -697,6 +697,15 @@ TEST_P (DrumPanelRenders, PanelStoppedPlayingAndItsMenu)
     EXPECT_EQ (shown (*view), "play | Metronome 9/8 | 15 | 250BPM");
     EXPECT_TRUE (testing_support::writeSnapshot (*view, name ("playing")).existsAsFile());
 
+    // What the panel cannot show: no style name, the slider at its end dimmed, the tempo's marker.
+    sim::sendControlChange (unit, 0, 60, 120);
+    sim::sendControlChange (unit, 0, 61, 127);
+    sim::sendReport (unit, 0x20020, device_test::payloadOf ({0x02, 0x2C}));
+    arrive();
+    EXPECT_EQ (shown (*view), "play |  | 99 | ---BPM");
+    EXPECT_LT (view->volumeSlider.getAlpha(), 1.0f);
+    EXPECT_TRUE (testing_support::writeSnapshot (*view, name ("unshowable")).existsAsFile());
+
     // The menu and its last submenu as the framework draws them. Made and drawn before the message
     // loop runs again: a headless process is no foreground application, so the framework's menu
     // closes itself at its first look at the mouse.
