@@ -234,8 +234,8 @@ void GlobalSettingsScreen::show (Control& control)
         case Kind::noCab:
         {
             // Only the four values the setting takes are shown; any other selects nothing.
-            const bool known = value == CAB_ISOLATE_NONE || value == CAB_ISOLATE_FIRST ||
-                               value == CAB_ISOLATE_SECOND || value == CAB_ISOLATE_BOTH;
+            const bool known = value == CAB_ISOLATE_NONE || value == CAB_ISOLATE_FIRST || value == CAB_ISOLATE_SECOND ||
+                               value == CAB_ISOLATE_BOTH;
             control.box->setSelectedId (known ? ((value & spec.detail) != 0 ? 2 : 1) : 0, juce::dontSendNotification);
             return;
         }

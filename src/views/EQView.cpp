@@ -147,7 +147,8 @@ void EQView::edit (juce::Slider* slider)
 void EQView::mouseUp (const juce::MouseEvent& e)
 {
     // A press at the end a fader stands at moves nothing; the stored value may still differ.
-    if (auto* fader = dynamic_cast<ZKSlider*> (e.eventComponent); fader != nullptr && fader->getParentComponent() == this)
+    if (auto* fader = dynamic_cast<ZKSlider*> (e.eventComponent);
+        fader != nullptr && fader->getParentComponent() == this)
         edit (fader);
 }
 

@@ -322,7 +322,10 @@ std::vector<Choice> spinBoxChoices (StoredValues& s, ctrlexp::ModelSpinBox& box)
 {
     const auto field = [&box]() -> juce::TextEditor& { return *Driver (box).find<juce::TextEditor>(); };
     const auto arrow = [&s, &box] (const char* name)
-    { return Choice{juce::String (name) + " arrow", [&s, &box, name] { return s.click (*Driver (box).named<juce::Button> (name)); }}; };
+    {
+        return Choice{juce::String (name) + " arrow",
+                      [&s, &box, name] { return s.click (*Driver (box).named<juce::Button> (name)); }};
+    };
     std::vector<Choice> choices;
     for (juce::String text : {"0", "150"})
         choices.push_back ({"typed " + text, [&s, field, text] { return s.typeInto (field(), text); }});
@@ -340,18 +343,42 @@ std::vector<Choice> spinBoxChoices (StoredValues& s, ctrlexp::ModelSpinBox& box)
     text box, both ends typed into it. */
 std::vector<Choice> sliderChoices (StoredValues& s, juce::Slider& slider)
 {
-    const int track = slider.getWidth() - (slider.getTextBoxPosition() == juce::Slider::NoTextBox ? 0 : slider.getTextBoxWidth());
+    const int track =
+        slider.getWidth() - (slider.getTextBoxPosition() == juce::Slider::NoTextBox ? 0 : slider.getTextBoxWidth());
     const juce::Point<int> middle (track / 2, slider.getHeight() / 2);
     std::vector<Choice> choices{
-        {"dragged to the left end", [&s, &slider, middle, track] { s.reveal (slider); return s.inWindow().drag (slider, middle, {-track, 0}); }},
-        {"dragged to the right end", [&s, &slider, middle, track] { s.reveal (slider); return s.inWindow().drag (slider, middle, {track, 0}); }},
-        {"pressed at the right end", [&s, &slider, middle, track]
+        {"dragged to the left end",
+         [&s, &slider, middle, track]
+         {
+             s.reveal (slider);
+             return s.inWindow().drag (slider, middle, {-track, 0});
+         }},
+        {"dragged to the right end",
+         [&s, &slider, middle, track]
+         {
+             s.reveal (slider);
+             return s.inWindow().drag (slider, middle, {track, 0});
+         }},
+        {"pressed at the right end",
+         [&s, &slider, middle, track]
          {
              s.reveal (slider);
              return s.inWindow().clickAt (slider, {track - 2, middle.y});
          }},
-        {"wheel up", [&s, &slider] { s.reveal (slider); return s.inWindow().wheel (slider, 0.5f); }, true},
-        {"wheel down", [&s, &slider] { s.reveal (slider); return s.inWindow().wheel (slider, -0.5f); }, true},
+        {"wheel up",
+         [&s, &slider]
+         {
+             s.reveal (slider);
+             return s.inWindow().wheel (slider, 0.5f);
+         },
+         true},
+        {"wheel down",
+         [&s, &slider]
+         {
+             s.reveal (slider);
+             return s.inWindow().wheel (slider, -0.5f);
+         },
+         true},
     };
     if (slider.getTextBoxPosition() != juce::Slider::NoTextBox)
         for (auto value : {slider.getMinimum(), slider.getMaximum()})
@@ -452,27 +479,55 @@ std::vector<ControlRow> ctrlExpRows()
 {
     using P = Place;
     return {
-        {"CTRL function", P::ctrlExp, 0, 1, 0x20606, {}, values ({{0}, {2}, {3}, {127}}),
+        {"CTRL function",
+         P::ctrlExp,
+         0,
+         1,
+         0x20606,
+         {},
+         values ({{0}, {2}, {3}, {127}}),
          [] (StoredValues& s) { return itemsOf (s, s.dialog().ctrlTarget->functionBox, Items::all); },
          [] (StoredValues& s) { return shownItem (s.dialog().ctrlTarget->functionBox); },
          [] { return Bytes{block().ctrlMode}; }},
-        {"CTRL target CAB", P::ctrlExp, 0, 1, 0x4, {}, values ({{0}, {1}}),
-         [] (StoredValues& s) {
-             return std::vector<Choice>{{"the CAB toggle", [&s] { return s.click (*s.dialog().ctrlTarget->toggles[MODULE_CAB]); }}};
+        {"CTRL target CAB",
+         P::ctrlExp,
+         0,
+         1,
+         0x4,
+         {},
+         values ({{0}, {1}}),
+         [] (StoredValues& s)
+         {
+             return std::vector<Choice>{
+                 {"the CAB toggle", [&s] { return s.click (*s.dialog().ctrlTarget->toggles[MODULE_CAB]); }}};
          },
-         [] (StoredValues& s) { return std::optional<Bytes> (Bytes{s.dialog().ctrlTarget->toggles[MODULE_CAB]->getToggleState() ? 1 : 0}); },
+         [] (StoredValues& s)
+         { return std::optional<Bytes> (Bytes{s.dialog().ctrlTarget->toggles[MODULE_CAB]->getToggleState() ? 1 : 0}); },
          [] { return Bytes{block().ctrlTarget[MODULE_CAB] ? 1 : 0}; }},
-        {"EXP 1 target 1 module", P::ctrlExp, 0, 2, 0x100, {},
-         [] {
+        {"EXP 1 target 1 module",
+         P::ctrlExp,
+         0,
+         2,
+         0x100,
+         {},
+         []
+         {
              return std::vector<Bytes>{{0, 0, 0, 0},
                                        assignment (2, codeIn (MODULE_FX2), 1),
                                        assignment (2, otherCodeIn (MODULE_FX2), 1),
                                        {10, 0, 1, 0}};
          },
          [] (StoredValues& s) { return itemsOf (s, exp1Row (s, 0).moduleBox, Items::ends); },
-         [] (StoredValues& s) { return shownRow (exp1Row (s, 0)); }, [] { return expItemBytes (0); }},
-        {"EXP 1 target 2 parameter", P::ctrlExp, 0, 2, 0x103, {},
-         [] {
+         [] (StoredValues& s) { return shownRow (exp1Row (s, 0)); },
+         [] { return expItemBytes (0); }},
+        {"EXP 1 target 2 parameter",
+         P::ctrlExp,
+         0,
+         2,
+         0x103,
+         {},
+         []
+         {
              return std::vector<Bytes>{assignment (2, codeIn (MODULE_FX2), 0),
                                        assignment (2, codeIn (MODULE_FX2), paramCountIn (MODULE_FX2) - 1),
                                        assignment (2, codeIn (MODULE_FX2), paramCountIn (MODULE_FX2)),
@@ -480,36 +535,79 @@ std::vector<ControlRow> ctrlExpRows()
                                        {12, 0, 1, 0}};
          },
          [] (StoredValues& s) { return paramChoices (s, exp1Row (s, 1)); },
-         [] (StoredValues& s) { return shownRow (exp1Row (s, 1)); }, [] { return expItemBytes (1); }},
-        {"EXP 1 target 1 minimum", P::ctrlExp, 0, 2, 0x200, {}, values ({{0}, {100}, {101}, {127}}),
+         [] (StoredValues& s) { return shownRow (exp1Row (s, 1)); },
+         [] { return expItemBytes (1); }},
+        {"EXP 1 target 1 minimum",
+         P::ctrlExp,
+         0,
+         2,
+         0x200,
+         {},
+         values ({{0}, {100}, {101}, {127}}),
          [] (StoredValues& s) { return spinBoxChoices (s, exp1Row (s, 0).minimum); },
          [] (StoredValues& s) { return shownNumber (exp1Row (s, 0).minimum); },
          [] { return Bytes{block().expItems[0].minValue}; }},
-        {"EXP 1 target 1 curve", P::ctrlExp, 0, 2, 0x202, {}, values ({{0}, {2}, {3}, {127}}),
+        {"EXP 1 target 1 curve",
+         P::ctrlExp,
+         0,
+         2,
+         0x202,
+         {},
+         values ({{0}, {2}, {3}, {127}}),
          [] (StoredValues& s) { return itemsOf (s, exp1Row (s, 0).curveBox, Items::all); },
          [] (StoredValues& s) { return shownItem (exp1Row (s, 0).curveBox); },
          [] { return Bytes{block().expItems[0].curve}; }},
-        {"EXP 1 volume maximum", P::ctrlExp, 0, 2, 0x20D, {}, values ({{0}, {100}, {101}, {127}}),
+        {"EXP 1 volume maximum",
+         P::ctrlExp,
+         0,
+         2,
+         0x20D,
+         {},
+         values ({{0}, {100}, {101}, {127}}),
          [] (StoredValues& s) { return spinBoxChoices (s, s.dialog().exp1Settings->volume->maximum); },
          [] (StoredValues& s) { return shownNumber (s.dialog().exp1Settings->volume->maximum); },
          [] { return Bytes{block().volumeMax}; }},
-        {"EXP 1 volume curve", P::ctrlExp, 0, 2, 0x20E, {}, values ({{1}, {3}}),
+        {"EXP 1 volume curve",
+         P::ctrlExp,
+         0,
+         2,
+         0x20E,
+         {},
+         values ({{1}, {3}}),
          [] (StoredValues& s) { return itemsOf (s, s.dialog().exp1Settings->volume->curveBox, Items::all); },
          [] (StoredValues& s) { return shownItem (s.dialog().exp1Settings->volume->curveBox); },
          [] { return Bytes{block().volumeCurve}; }},
-        {"EXP 2 target 4 parameter", P::ctrlExp, 0, 3, 0x309, {},
+        {"EXP 2 target 4 parameter",
+         P::ctrlExp,
+         0,
+         3,
+         0x309,
+         {},
          [] {
              return std::vector<Bytes>{assignment (9, codeIn (MODULE_RVB), 0),
                                        assignment (9, otherCodeIn (MODULE_RVB), 0)};
          },
          [] (StoredValues& s) { return paramChoices (s, exp2Row (s, 3)); },
-         [] (StoredValues& s) { return shownRow (exp2Row (s, 3)); }, [] { return expItemBytes (7); }},
-        {"EXP 2 target 1 maximum", P::ctrlExp, 0, 3, 0x401, {}, values ({{100}, {127}}),
+         [] (StoredValues& s) { return shownRow (exp2Row (s, 3)); },
+         [] { return expItemBytes (7); }},
+        {"EXP 2 target 1 maximum",
+         P::ctrlExp,
+         0,
+         3,
+         0x401,
+         {},
+         values ({{100}, {127}}),
          [] (StoredValues& s) { return spinBoxChoices (s, exp2Row (s, 0).maximum); },
          [] (StoredValues& s) { return shownNumber (exp2Row (s, 0).maximum); },
          [] { return Bytes{block().expItems[4].maxValue}; }},
-        {"quick knob 1 target", P::ctrlExp, 0, 4, 0x20200, {},
-         [] {
+        {"quick knob 1 target",
+         P::ctrlExp,
+         0,
+         4,
+         0x20200,
+         {},
+         []
+         {
              return std::vector<Bytes>{{0, 0, 0, 0},
                                        {1, 0, 0, 0},
                                        assignment (5, codeIn (MODULE_AMP), 2),
@@ -517,16 +615,24 @@ std::vector<ControlRow> ctrlExpRows()
                                        {12, 0, 0, 0}};
          },
          [] (StoredValues& s) { return itemsOf (s, knob (s, 0).targetBox, Items::ends); },
-         [] (StoredValues& s) { return shownKnob (knob (s, 0)); }, [] { return knobBytes (0); }},
-        {"quick knob 2 parameter", P::ctrlExp, 0, 4, 0x20300, {},
-         [] {
+         [] (StoredValues& s) { return shownKnob (knob (s, 0)); },
+         [] { return knobBytes (0); }},
+        {"quick knob 2 parameter",
+         P::ctrlExp,
+         0,
+         4,
+         0x20300,
+         {},
+         []
+         {
              return std::vector<Bytes>{assignment (5, codeIn (MODULE_AMP), 0),
                                        assignment (5, codeIn (MODULE_AMP), paramCountIn (MODULE_AMP) - 1),
                                        assignment (5, codeIn (MODULE_AMP), paramCountIn (MODULE_AMP)),
                                        assignment (5, otherCodeIn (MODULE_AMP), 1)};
          },
          [] (StoredValues& s) { return itemsOf (s, knob (s, 1).paramBox, Items::ends); },
-         [] (StoredValues& s) { return shownKnob (knob (s, 1)); }, [] { return knobBytes (1); }},
+         [] (StoredValues& s) { return shownKnob (knob (s, 1)); },
+         [] { return knobBytes (1); }},
     };
 }
 
@@ -666,7 +772,8 @@ std::vector<Choice> tempoChoices (StoredValues& s)
                         [&s, &label, shownText] { return s.user().edit (label, shownText); }, true});
     // Headless the field has no focus, and typing into it ends the edit as a lost focus does: the
     // text goes in quietly before the Escape key.
-    choices.push_back ({"120 in the field, then Escape", [&s, &label]
+    choices.push_back ({"120 in the field, then Escape",
+                        [&s, &label]
                         {
                             if (!s.user().reachable (label))
                                 return false;
@@ -684,7 +791,14 @@ std::vector<Choice> tempoChoices (StoredValues& s)
 std::vector<ControlRow> drumRows()
 {
     return {
-        {"drum style", Place::drum, 0, 0, 0x10102, {}, values ({{0}, {99}, {100}, {127}}), styleChoices,
+        {"drum style",
+         Place::drum,
+         0,
+         0,
+         0x10102,
+         {},
+         values ({{0}, {99}, {100}, {127}}),
+         styleChoices,
          [] (StoredValues& s) -> std::optional<Bytes>
          {
              const auto text = s.drum().styleButton.getButtonText();
@@ -693,8 +807,15 @@ std::vector<ControlRow> drumRows()
                      return Bytes{style};
              return std::nullopt;
          },
-         [] { return Bytes{PresetManager::instance()->drum.style}; }, 60},
-        {"drum volume", Place::drum, 0, 0, 0x10103, {}, values ({{0}, {99}, {100}, {127}}),
+         [] { return Bytes{PresetManager::instance()->drum.style}; },
+         60},
+        {"drum volume",
+         Place::drum,
+         0,
+         0,
+         0x10103,
+         {},
+         values ({{0}, {99}, {100}, {127}}),
          [] (StoredValues& s) { return sliderChoices (s, s.drum().volumeSlider); },
          [] (StoredValues& s) -> std::optional<Bytes>
          {
@@ -703,8 +824,15 @@ std::vector<ControlRow> drumRows()
                  return std::nullopt;
              return Bytes{(int)slider.getValue()};
          },
-         [] { return Bytes{PresetManager::instance()->drum.volume}; }, 61},
-        {"drum tempo", Place::drum, 0, 0, 0x20020, {}, values ({{0, 40}, {1, 122}, {0, 39}, {1, 123}, {127, 127}}),
+         [] { return Bytes{PresetManager::instance()->drum.volume}; },
+         61},
+        {"drum tempo",
+         Place::drum,
+         0,
+         0,
+         0x20020,
+         {},
+         values ({{0, 40}, {1, 122}, {0, 39}, {1, 123}, {127, 127}}),
          tempoChoices,
          [] (StoredValues& s) -> std::optional<Bytes>
          {
@@ -719,12 +847,19 @@ std::vector<ControlRow> drumRows()
              const int tempo = PresetManager::instance()->globalParam.tempo;
              return Bytes{tempo >> 7, tempo & 0x7F};
          }},
-        {"drum play", Place::drum, 0, 0, 0x10101, {}, values ({{0}, {127}}),
+        {"drum play",
+         Place::drum,
+         0,
+         0,
+         0x10101,
+         {},
+         values ({{0}, {127}}),
          [] (StoredValues& s) {
              return std::vector<Choice>{{"the play switch", [&s] { return s.user().click (s.drum().playSwitch); }}};
          },
          [] (StoredValues& s) { return std::optional<Bytes> (Bytes{s.drum().playSwitch.getToggleState() ? 127 : 0}); },
-         [] { return Bytes{PresetManager::instance()->drum.playing ? 127 : 0}; }, 59},
+         [] { return Bytes{PresetManager::instance()->drum.playing ? 127 : 0}; },
+         59},
     };
 }
 

@@ -510,7 +510,8 @@ TEST_F (DrumPanel, UnitReportsAreShownAndNothingGoesBack)
         {"global tempo", frame (0x20020, {0x01, 0x00}), with ([] (DrumState& s) { s.globalTempo = 128; })},
         {"global tempo 300 shows the marker", frame (0x20020, {0x02, 0x2C}),
          with ([] (DrumState& s) { s.globalTempo = 300; })},
-        {"global tempo 20 shows the marker", frame (0x20020, {0x00, 0x14}), with ([] (DrumState& s) { s.globalTempo = 20; })},
+        {"global tempo 20 shows the marker", frame (0x20020, {0x00, 0x14}),
+         with ([] (DrumState& s) { s.globalTempo = 20; })},
         {"tempo by CC 74", controller (74, 66), with ([] (DrumState& s) { s.globalTempo = 66; })},
         {"tempo by CC 73", controller (73, 1), with ([] (DrumState& s) { s.globalTempo = 128 + 100; })},
     };
