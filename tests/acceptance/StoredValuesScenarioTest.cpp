@@ -7,13 +7,10 @@
 
 #include "Session.h"
 
-#include "app/UpdateKeys.h"
-#include "app/VersionsManager.h"
 #include "editor/MainView.h"
 #include "editor/SecondaryWindows.h"
 #include "model/DataManager.h"
 #include "model/PresetManager.h"
-#include "model/SettingsKeys.h"
 #include "settings/GeneralSettings.h"
 #include "settings/GlobalEdits.h"
 #include "settings/SettingsWindow.h"
@@ -112,9 +109,14 @@ struct ControlRow
     int controller = 0;
 };
 
+PresetManager& library()
+{
+    return *PresetManager::instance();
+}
+
 PresetModel& editBuffer()
 {
-    return *PresetManager::instance()->currentPreset;
+    return *library().currentPreset;
 }
 
 ControllAndEXPParam& block()
@@ -153,17 +155,7 @@ public:
         : EditorSession (unitOf (GetParam()))
     {
         if (GetParam().model == 1)
-        {
-            // A stored release table in which this editor supports the ZR30's firmware.
-            VersionsManager table;
-            table.initModel();
-            auto* release = new SoftwareModel();
-            release->version = kEditorVersion;
-            release->fmwr_ver = "1.0,3.4";
-            release->product_id = 2;
-            table.softwareList.add (release);
-            writeSetting (TAG_SETTINGS_DATA, table.toStoredCopy());
-        }
+            acceptance::storeReleaseTableSupportingTheZR30();
     }
 
     using EditorSession::menus;
@@ -436,203 +428,174 @@ std::optional<Bytes> shownKnob (const QuickKnobSettings::Knob& knob)
 
 using Row = ExpPedalPage::TargetRow;
 using Knob = QuickKnobSettings::Knob;
+using Edges = std::function<std::vector<Bytes>()>;
+using Choices = std::function<std::vector<Choice> (StoredValues&)>;
+using Shown = std::function<std::optional<Bytes> (StoredValues&)>;
+template <typename Control> using Find = std::function<Control&(StoredValues&)>;
+
+Edges values (std::vector<Bytes> v)
+{
+    return [v] { return v; };
+}
+
+/** The assignments to a module's parameters: the loaded effect's first, last and one beyond its
+    last, and another effect's. */
+std::vector<Bytes> assignmentsTo (int target, int module)
+{
+    const int code = codeIn (module), count = paramCountIn (module);
+    return {assignment (target, code, 0), assignment (target, code, count - 1), assignment (target, code, count),
+            assignment (target, otherCodeIn (module), 1)};
+}
+
+ControlRow ctrlExpRow (const char* name, int tab, juce::uint32 address, Edges edges, Choices choices, Shown shown,
+                       std::function<Bytes()> editor)
+{
+    return {name,
+            Place::ctrlExp,
+            0,
+            tab,
+            address,
+            {},
+            std::move (edges),
+            std::move (choices),
+            std::move (shown),
+            std::move (editor)};
+}
+
+/** A CTRL/EXP box that shows the stored value v as the item of id v + 1. */
+ControlRow itemRow (const char* name, int tab, juce::uint32 address, std::vector<Bytes> edges,
+                    Find<ctrlexp::ModelComboBox> box, std::function<int()> field)
+{
+    return ctrlExpRow (
+        name, tab, address, values (std::move (edges)),
+        [box] (StoredValues& s) { return itemsOf (s, box (s), Items::all); },
+        [box] (StoredValues& s) { return shownItem (box (s)); }, [field] { return Bytes{field()}; });
+}
+
+ControlRow spinBoxRow (const char* name, int tab, juce::uint32 address, std::vector<Bytes> edges,
+                       Find<ctrlexp::ModelSpinBox> box, std::function<int()> field)
+{
+    return ctrlExpRow (
+        name, tab, address, values (std::move (edges)), [box] (StoredValues& s) { return spinBoxChoices (s, box (s)); },
+        [box] (StoredValues& s) { return shownNumber (box (s)); }, [field] { return Bytes{field()}; });
+}
+
+/** A target row of a pedal's page: its module box, or its parameter box (while it shows a module). */
+ControlRow expTargetRow (const char* name, int pedal, int row, Edges edges, bool moduleBox)
+{
+    const auto part = [pedal, row] (StoredValues& s) -> Row&
+    { return (pedal == 0 ? s.dialog().exp1Settings->rows : s.dialog().exp2Settings->rows)[(size_t)row]; };
+    return ctrlExpRow (
+        name, pedal == 0 ? 2 : 3, (pedal == 0 ? 0x100u : 0x300u) + 3u * (juce::uint32)row, std::move (edges),
+        [part, moduleBox] (StoredValues& s)
+        {
+            auto& r = part (s);
+            if (moduleBox)
+                return itemsOf (s, r.moduleBox, Items::ends);
+            return r.moduleBox.getSelectedId() >= 2 ? itemsOf (s, r.paramBox, Items::all) : std::vector<Choice>{};
+        },
+        [part] (StoredValues& s) { return shownRow (part (s)); },
+        [item = pedal * ExpPedalPage::numTargets + row]
+        {
+            const auto& t = block().expItems[item];
+            return assignment (t.moduleID, t.effectIndex, t.targetIndex);
+        });
+}
+
+/** A quick knob: its target box, or its parameter box. */
+ControlRow quickKnobRow (const char* name, int k, Edges edges, bool targetBox)
+{
+    const auto part = [k] (StoredValues& s) -> Knob& { return s.dialog().quickKnobSettings->knobs[(size_t)k]; };
+    return ctrlExpRow (
+        name, 4, 0x20200u + 0x100u * (juce::uint32)k, std::move (edges),
+        [part, targetBox] (StoredValues& s)
+        { return itemsOf (s, targetBox ? part (s).targetBox : part (s).paramBox, Items::ends); },
+        [part] (StoredValues& s) { return shownKnob (part (s)); },
+        [k]
+        {
+            const auto& q = block().quickKnobs[k];
+            return assignment (q.target, q.effectCode, q.paramIndex);
+        });
+}
 
 Row& exp1Row (StoredValues& s, int row)
 {
     return s.dialog().exp1Settings->rows[(size_t)row];
 }
 
-Row& exp2Row (StoredValues& s, int row)
-{
-    return s.dialog().exp2Settings->rows[(size_t)row];
-}
-
-Knob& knob (StoredValues& s, int k)
-{
-    return s.dialog().quickKnobSettings->knobs[(size_t)k];
-}
-
-Bytes expItemBytes (int item)
-{
-    const auto& t = block().expItems[item];
-    return assignment (t.moduleID, t.effectIndex, t.targetIndex);
-}
-
-Bytes knobBytes (int k)
-{
-    const auto& q = block().quickKnobs[k];
-    return assignment (q.target, q.effectCode, q.paramIndex);
-}
-
-std::function<std::vector<Bytes>()> values (std::vector<Bytes> v)
-{
-    return [v] { return v; };
-}
-
-/** An EXP row's parameters can be chosen while it shows a module. */
-std::vector<Choice> paramChoices (StoredValues& s, Row& row)
-{
-    return row.moduleBox.getSelectedId() >= 2 ? itemsOf (s, row.paramBox, Items::all) : std::vector<Choice>{};
-}
-
 std::vector<ControlRow> ctrlExpRows()
 {
-    using P = Place;
     return {
-        {"CTRL function",
-         P::ctrlExp,
-         0,
-         1,
-         0x20606,
-         {},
-         values ({{0}, {2}, {3}, {127}}),
-         [] (StoredValues& s) { return itemsOf (s, s.dialog().ctrlTarget->functionBox, Items::all); },
-         [] (StoredValues& s) { return shownItem (s.dialog().ctrlTarget->functionBox); },
-         [] { return Bytes{block().ctrlMode}; }},
-        {"CTRL target CAB",
-         P::ctrlExp,
-         0,
-         1,
-         0x4,
-         {},
-         values ({{0}, {1}}),
-         [] (StoredValues& s)
-         {
-             return std::vector<Choice>{
-                 {"the CAB toggle", [&s] { return s.click (*s.dialog().ctrlTarget->toggles[MODULE_CAB]); }}};
-         },
-         [] (StoredValues& s)
-         { return std::optional<Bytes> (Bytes{s.dialog().ctrlTarget->toggles[MODULE_CAB]->getToggleState() ? 1 : 0}); },
-         [] { return Bytes{block().ctrlTarget[MODULE_CAB] ? 1 : 0}; }},
-        {"EXP 1 target 1 module",
-         P::ctrlExp,
-         0,
-         2,
-         0x100,
-         {},
-         []
-         {
-             return std::vector<Bytes>{{0, 0, 0, 0},
-                                       assignment (2, codeIn (MODULE_FX2), 1),
-                                       assignment (2, otherCodeIn (MODULE_FX2), 1),
-                                       {10, 0, 1, 0}};
-         },
-         [] (StoredValues& s) { return itemsOf (s, exp1Row (s, 0).moduleBox, Items::ends); },
-         [] (StoredValues& s) { return shownRow (exp1Row (s, 0)); },
-         [] { return expItemBytes (0); }},
-        {"EXP 1 target 2 parameter",
-         P::ctrlExp,
-         0,
-         2,
-         0x103,
-         {},
-         []
-         {
-             return std::vector<Bytes>{assignment (2, codeIn (MODULE_FX2), 0),
-                                       assignment (2, codeIn (MODULE_FX2), paramCountIn (MODULE_FX2) - 1),
-                                       assignment (2, codeIn (MODULE_FX2), paramCountIn (MODULE_FX2)),
-                                       assignment (2, otherCodeIn (MODULE_FX2), 1),
-                                       {12, 0, 1, 0}};
-         },
-         [] (StoredValues& s) { return paramChoices (s, exp1Row (s, 1)); },
-         [] (StoredValues& s) { return shownRow (exp1Row (s, 1)); },
-         [] { return expItemBytes (1); }},
-        {"EXP 1 target 1 minimum",
-         P::ctrlExp,
-         0,
-         2,
-         0x200,
-         {},
-         values ({{0}, {100}, {101}, {127}}),
-         [] (StoredValues& s) { return spinBoxChoices (s, exp1Row (s, 0).minimum); },
-         [] (StoredValues& s) { return shownNumber (exp1Row (s, 0).minimum); },
-         [] { return Bytes{block().expItems[0].minValue}; }},
-        {"EXP 1 target 1 curve",
-         P::ctrlExp,
-         0,
-         2,
-         0x202,
-         {},
-         values ({{0}, {2}, {3}, {127}}),
-         [] (StoredValues& s) { return itemsOf (s, exp1Row (s, 0).curveBox, Items::all); },
-         [] (StoredValues& s) { return shownItem (exp1Row (s, 0).curveBox); },
-         [] { return Bytes{block().expItems[0].curve}; }},
-        {"EXP 1 volume maximum",
-         P::ctrlExp,
-         0,
-         2,
-         0x20D,
-         {},
-         values ({{0}, {100}, {101}, {127}}),
-         [] (StoredValues& s) { return spinBoxChoices (s, s.dialog().exp1Settings->volume->maximum); },
-         [] (StoredValues& s) { return shownNumber (s.dialog().exp1Settings->volume->maximum); },
-         [] { return Bytes{block().volumeMax}; }},
-        {"EXP 1 volume curve",
-         P::ctrlExp,
-         0,
-         2,
-         0x20E,
-         {},
-         values ({{1}, {3}}),
-         [] (StoredValues& s) { return itemsOf (s, s.dialog().exp1Settings->volume->curveBox, Items::all); },
-         [] (StoredValues& s) { return shownItem (s.dialog().exp1Settings->volume->curveBox); },
-         [] { return Bytes{block().volumeCurve}; }},
-        {"EXP 2 target 4 parameter",
-         P::ctrlExp,
-         0,
-         3,
-         0x309,
-         {},
-         [] {
-             return std::vector<Bytes>{assignment (9, codeIn (MODULE_RVB), 0),
-                                       assignment (9, otherCodeIn (MODULE_RVB), 0)};
-         },
-         [] (StoredValues& s) { return paramChoices (s, exp2Row (s, 3)); },
-         [] (StoredValues& s) { return shownRow (exp2Row (s, 3)); },
-         [] { return expItemBytes (7); }},
-        {"EXP 2 target 1 maximum",
-         P::ctrlExp,
-         0,
-         3,
-         0x401,
-         {},
-         values ({{100}, {127}}),
-         [] (StoredValues& s) { return spinBoxChoices (s, exp2Row (s, 0).maximum); },
-         [] (StoredValues& s) { return shownNumber (exp2Row (s, 0).maximum); },
-         [] { return Bytes{block().expItems[4].maxValue}; }},
-        {"quick knob 1 target",
-         P::ctrlExp,
-         0,
-         4,
-         0x20200,
-         {},
-         []
-         {
-             return std::vector<Bytes>{{0, 0, 0, 0},
-                                       {1, 0, 0, 0},
-                                       assignment (5, codeIn (MODULE_AMP), 2),
-                                       assignment (5, otherCodeIn (MODULE_AMP), 1),
-                                       {12, 0, 0, 0}};
-         },
-         [] (StoredValues& s) { return itemsOf (s, knob (s, 0).targetBox, Items::ends); },
-         [] (StoredValues& s) { return shownKnob (knob (s, 0)); },
-         [] { return knobBytes (0); }},
-        {"quick knob 2 parameter",
-         P::ctrlExp,
-         0,
-         4,
-         0x20300,
-         {},
-         []
-         {
-             return std::vector<Bytes>{assignment (5, codeIn (MODULE_AMP), 0),
-                                       assignment (5, codeIn (MODULE_AMP), paramCountIn (MODULE_AMP) - 1),
-                                       assignment (5, codeIn (MODULE_AMP), paramCountIn (MODULE_AMP)),
-                                       assignment (5, otherCodeIn (MODULE_AMP), 1)};
-         },
-         [] (StoredValues& s) { return itemsOf (s, knob (s, 1).paramBox, Items::ends); },
-         [] (StoredValues& s) { return shownKnob (knob (s, 1)); },
-         [] { return knobBytes (1); }},
+        itemRow (
+            "CTRL function", 1, 0x20606, {{0}, {2}, {3}, {127}},
+            [] (StoredValues& s) -> ctrlexp::ModelComboBox& { return s.dialog().ctrlTarget->functionBox; },
+            [] { return block().ctrlMode; }),
+        ctrlExpRow (
+            "CTRL target CAB", 1, 0x4, values ({{0}, {1}}),
+            [] (StoredValues& s)
+            {
+                auto& toggle = *s.dialog().ctrlTarget->toggles[MODULE_CAB];
+                return std::vector<Choice>{{"the CAB toggle", [&s, &toggle] { return s.click (toggle); }}};
+            },
+            [] (StoredValues& s) {
+                return std::optional<Bytes> (
+                    Bytes{s.dialog().ctrlTarget->toggles[MODULE_CAB]->getToggleState() ? 1 : 0});
+            },
+            [] { return Bytes{block().ctrlTarget[MODULE_CAB] ? 1 : 0}; }),
+        expTargetRow (
+            "EXP 1 target 1 module", 0, 0,
+            []
+            {
+                return std::vector<Bytes>{{0, 0, 0, 0},
+                                          assignment (2, codeIn (MODULE_FX2), 1),
+                                          assignment (2, otherCodeIn (MODULE_FX2), 1),
+                                          {10, 0, 1, 0}};
+            },
+            true),
+        expTargetRow (
+            "EXP 1 target 2 parameter", 0, 1,
+            []
+            {
+                auto edges = assignmentsTo (2, MODULE_FX2);
+                edges.push_back ({12, 0, 1, 0});
+                return edges;
+            },
+            false),
+        spinBoxRow (
+            "EXP 1 target 1 minimum", 2, 0x200, {{0}, {100}, {101}, {127}},
+            [] (StoredValues& s) -> ctrlexp::ModelSpinBox& { return exp1Row (s, 0).minimum; },
+            [] { return block().expItems[0].minValue; }),
+        itemRow (
+            "EXP 1 target 1 curve", 2, 0x202, {{0}, {2}, {3}, {127}},
+            [] (StoredValues& s) -> ctrlexp::ModelComboBox& { return exp1Row (s, 0).curveBox; },
+            [] { return block().expItems[0].curve; }),
+        spinBoxRow (
+            "EXP 1 volume maximum", 2, 0x20D, {{0}, {100}, {101}, {127}},
+            [] (StoredValues& s) -> ctrlexp::ModelSpinBox& { return s.dialog().exp1Settings->volume->maximum; },
+            [] { return block().volumeMax; }),
+        itemRow (
+            "EXP 1 volume curve", 2, 0x20E, {{1}, {3}},
+            [] (StoredValues& s) -> ctrlexp::ModelComboBox& { return s.dialog().exp1Settings->volume->curveBox; },
+            [] { return block().volumeCurve; }),
+        expTargetRow (
+            "EXP 2 target 4 parameter", 1, 3, [] { return assignmentsTo (9, MODULE_RVB); }, false),
+        spinBoxRow (
+            "EXP 2 target 1 maximum", 3, 0x401, {{100}, {127}},
+            [] (StoredValues& s) -> ctrlexp::ModelSpinBox& { return s.dialog().exp2Settings->rows[0].maximum; },
+            [] { return block().expItems[4].maxValue; }),
+        quickKnobRow (
+            "quick knob 1 target", 0,
+            []
+            {
+                return std::vector<Bytes>{{0, 0, 0, 0},
+                                          {1, 0, 0, 0},
+                                          assignment (5, codeIn (MODULE_AMP), 2),
+                                          assignment (5, otherCodeIn (MODULE_AMP), 1),
+                                          {12, 0, 0, 0}};
+            },
+            true),
+        quickKnobRow (
+            "quick knob 2 parameter", 1, [] { return assignmentsTo (5, MODULE_AMP); }, false),
     };
 }
 
@@ -647,9 +610,9 @@ juce::Slider& settingsSlider (StoredValues& s, const char* name)
     return *dynamic_cast<juce::Slider*> (s.settingsScreen().findChildWithID (name));
 }
 
-/** A row of a settings box that shows the stored value v as the item of id v + 1. */
-ControlRow boxRow (const char* name, int model, const char* box, GlobalParamType type, juce::uint32 address,
-                   std::vector<std::pair<juce::uint32, Bytes>> scene, std::vector<Bytes> edges, Items which)
+ControlRow settingsRow (const char* name, int model, juce::uint32 address,
+                        std::vector<std::pair<juce::uint32, Bytes>> scene, std::vector<Bytes> edges, Choices choices,
+                        Shown shown, std::function<Bytes()> editor)
 {
     return {name,
             Place::settings,
@@ -658,56 +621,57 @@ ControlRow boxRow (const char* name, int model, const char* box, GlobalParamType
             address,
             std::move (scene),
             values (std::move (edges)),
-            [box, which] (StoredValues& s) { return itemsOf (s, settingsBox (s, box), which); },
-            [box] (StoredValues& s) { return shownItem (settingsBox (s, box)); },
-            [type] { return Bytes{globaledits::stored (type)}; }};
+            std::move (choices),
+            std::move (shown),
+            std::move (editor)};
+}
+
+/** A row of a settings box that shows the stored value v as the item of id v + 1. */
+ControlRow boxRow (const char* name, int model, const char* box, GlobalParamType type, juce::uint32 address,
+                   std::vector<std::pair<juce::uint32, Bytes>> scene, std::vector<Bytes> edges, Items which)
+{
+    return settingsRow (
+        name, model, address, std::move (scene), std::move (edges),
+        [box, which] (StoredValues& s) { return itemsOf (s, settingsBox (s, box), which); },
+        [box] (StoredValues& s) { return shownItem (settingsBox (s, box)); },
+        [type] { return Bytes{globaledits::stored (type)}; });
 }
 
 /** A NO-Cab box: one output's bit of [first, second]. */
 ControlRow noCabRow (const char* name, const char* box, bool first)
 {
-    return {name,
-            Place::settings,
-            0,
-            0,
-            0x2060E,
-            {},
-            values ({{0, 0}, {1, 0}, {0, 1}, {1, 1}}),
-            [box] (StoredValues& s) { return itemsOf (s, settingsBox (s, box), Items::all); },
-            [box, first] (StoredValues& s) -> std::optional<Bytes>
-            {
-                const int id = settingsBox (s, box).getSelectedId();
-                if (id <= 0)
-                    return std::nullopt;
-                return first ? Bytes{id - 1, -1} : Bytes{-1, id - 1};
-            },
-            []
-            {
-                const int v = globaledits::stored (GLOBAL_CAB_ISOLATE);
-                return Bytes{(v & CAB_ISOLATE_FIRST) != 0 ? 1 : 0, (v & CAB_ISOLATE_SECOND) != 0 ? 1 : 0};
-            }};
+    return settingsRow (
+        name, 0, 0x2060E, {}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+        [box] (StoredValues& s) { return itemsOf (s, settingsBox (s, box), Items::all); },
+        [box, first] (StoredValues& s) -> std::optional<Bytes>
+        {
+            const int id = settingsBox (s, box).getSelectedId();
+            if (id <= 0)
+                return std::nullopt;
+            return first ? Bytes{id - 1, -1} : Bytes{-1, id - 1};
+        },
+        []
+        {
+            const int v = globaledits::stored (GLOBAL_CAB_ISOLATE);
+            return Bytes{(v & CAB_ISOLATE_FIRST) != 0 ? 1 : 0, (v & CAB_ISOLATE_SECOND) != 0 ? 1 : 0};
+        });
 }
 
 /** A level slider: the stored value v shows v - 20 dB. */
 ControlRow levelRow (const char* name, const char* slider, GlobalParamType type, juce::uint32 address,
                      std::vector<Bytes> edges)
 {
-    return {name,
-            Place::settings,
-            0,
-            0,
-            address,
-            {},
-            values (std::move (edges)),
-            [slider] (StoredValues& s) { return sliderChoices (s, settingsSlider (s, slider)); },
-            [slider] (StoredValues& s) -> std::optional<Bytes>
-            {
-                auto& control = settingsSlider (s, slider);
-                if (control.getTextFromValue (control.getValue()) == "---")
-                    return std::nullopt;
-                return Bytes{(int)control.getValue() + 20};
-            },
-            [type] { return Bytes{globaledits::stored (type)}; }};
+    return settingsRow (
+        name, 0, address, {}, std::move (edges),
+        [slider] (StoredValues& s) { return sliderChoices (s, settingsSlider (s, slider)); },
+        [slider] (StoredValues& s) -> std::optional<Bytes>
+        {
+            auto& control = settingsSlider (s, slider);
+            if (control.getTextFromValue (control.getValue()) == "---")
+                return std::nullopt;
+            return Bytes{(int)control.getValue() + 20};
+        },
+        [type] { return Bytes{globaledits::stored (type)}; });
 }
 
 std::vector<ControlRow> settingsRows()
@@ -788,78 +752,69 @@ std::vector<Choice> tempoChoices (StoredValues& s)
     return choices;
 }
 
+/** A drum setting the unit takes by a controller (0: by its data frame at the address). */
+ControlRow drumRow (const char* name, juce::uint32 address, int controller, std::vector<Bytes> edges, Choices choices,
+                    Shown shown, std::function<Bytes()> editor)
+{
+    return {name,
+            Place::drum,
+            0,
+            0,
+            address,
+            {},
+            values (std::move (edges)),
+            std::move (choices),
+            std::move (shown),
+            std::move (editor),
+            controller};
+}
+
 std::vector<ControlRow> drumRows()
 {
     return {
-        {"drum style",
-         Place::drum,
-         0,
-         0,
-         0x10102,
-         {},
-         values ({{0}, {99}, {100}, {127}}),
-         styleChoices,
-         [] (StoredValues& s) -> std::optional<Bytes>
-         {
-             const auto text = s.drum().styleButton.getButtonText();
-             for (int style = 0; style < DrumView::kNumStyles; ++style)
-                 if (text.isNotEmpty() && DrumView::styleName (style) == text)
-                     return Bytes{style};
-             return std::nullopt;
-         },
-         [] { return Bytes{PresetManager::instance()->drum.style}; },
-         60},
-        {"drum volume",
-         Place::drum,
-         0,
-         0,
-         0x10103,
-         {},
-         values ({{0}, {99}, {100}, {127}}),
-         [] (StoredValues& s) { return sliderChoices (s, s.drum().volumeSlider); },
-         [] (StoredValues& s) -> std::optional<Bytes>
-         {
-             auto& slider = s.drum().volumeSlider;
-             if (slider.getAlpha() < 1.0f)
-                 return std::nullopt;
-             return Bytes{(int)slider.getValue()};
-         },
-         [] { return Bytes{PresetManager::instance()->drum.volume}; },
-         61},
-        {"drum tempo",
-         Place::drum,
-         0,
-         0,
-         0x20020,
-         {},
-         values ({{0, 40}, {1, 122}, {0, 39}, {1, 123}, {127, 127}}),
-         tempoChoices,
-         [] (StoredValues& s) -> std::optional<Bytes>
-         {
-             const auto text = s.drum().bpmLabel.getText();
-             if (text.startsWith ("---"))
-                 return std::nullopt;
-             const int tempo = text.getIntValue();
-             return Bytes{tempo >> 7, tempo & 0x7F};
-         },
-         []
-         {
-             const int tempo = PresetManager::instance()->globalParam.tempo;
-             return Bytes{tempo >> 7, tempo & 0x7F};
-         }},
-        {"drum play",
-         Place::drum,
-         0,
-         0,
-         0x10101,
-         {},
-         values ({{0}, {127}}),
-         [] (StoredValues& s) {
-             return std::vector<Choice>{{"the play switch", [&s] { return s.user().click (s.drum().playSwitch); }}};
-         },
-         [] (StoredValues& s) { return std::optional<Bytes> (Bytes{s.drum().playSwitch.getToggleState() ? 127 : 0}); },
-         [] { return Bytes{PresetManager::instance()->drum.playing ? 127 : 0}; },
-         59},
+        drumRow (
+            "drum style", 0x10102, 60, {{0}, {99}, {100}, {127}}, styleChoices,
+            [] (StoredValues& s) -> std::optional<Bytes>
+            {
+                const auto text = s.drum().styleButton.getButtonText();
+                for (int style = 0; style < DrumView::kNumStyles; ++style)
+                    if (text.isNotEmpty() && DrumView::styleName (style) == text)
+                        return Bytes{style};
+                return std::nullopt;
+            },
+            [] { return Bytes{library().drum.style}; }),
+        drumRow (
+            "drum volume", 0x10103, 61, {{0}, {99}, {100}, {127}},
+            [] (StoredValues& s) { return sliderChoices (s, s.drum().volumeSlider); },
+            [] (StoredValues& s) -> std::optional<Bytes>
+            {
+                auto& slider = s.drum().volumeSlider;
+                if (slider.getAlpha() < 1.0f)
+                    return std::nullopt;
+                return Bytes{(int)slider.getValue()};
+            },
+            [] { return Bytes{library().drum.volume}; }),
+        drumRow (
+            "drum tempo", 0x20020, 0, {{0, 40}, {1, 122}, {0, 39}, {1, 123}, {127, 127}}, tempoChoices,
+            [] (StoredValues& s) -> std::optional<Bytes>
+            {
+                const auto text = s.drum().bpmLabel.getText();
+                if (text.startsWith ("---"))
+                    return std::nullopt;
+                const int tempo = text.getIntValue();
+                return Bytes{tempo >> 7, tempo & 0x7F};
+            },
+            [] {
+                return Bytes{library().globalParam.tempo >> 7, library().globalParam.tempo & 0x7F};
+            }),
+        drumRow (
+            "drum play", 0x10101, 59, {{0}, {127}},
+            [] (StoredValues& s) {
+                return std::vector<Choice>{{"the play switch", [&s] { return s.user().click (s.drum().playSwitch); }}};
+            },
+            [] (StoredValues& s)
+            { return std::optional<Bytes> (Bytes{s.drum().playSwitch.getToggleState() ? 127 : 0}); },
+            [] { return Bytes{library().drum.playing ? 127 : 0}; }),
     };
 }
 

@@ -67,35 +67,6 @@ void storeShowcase (ControllAndEXPParam& b)
     b.quickKnobs[2].paramIndex = 6;
 }
 
-/** Values the pages cannot show, on every editing page: an EXP target for another effect than the
-    one loaded, one on a module the patch lacks, one beyond its effect's list; a minimum, maximum
-    and volume above 100 and curves beyond Log; a CTRL mode beyond the list; quick knobs on a stale
-    code and on a target beyond the list. */
-void storeUnshowable (ControllAndEXPParam& b)
-{
-    b.ctrlMode = 7;
-    b.expItems[0].moduleID = 2;
-    b.expItems[0].effectIndex = 5;
-    b.expItems[0].targetIndex = 1;
-    b.expItems[1].moduleID = 12;
-    b.expItems[2].moduleID = 8;
-    b.expItems[2].effectIndex = 2;
-    b.expItems[2].targetIndex = 40;
-    b.expItems[0].minValue = 120;
-    b.expItems[1].maxValue = 101;
-    b.expItems[3].curve = 3;
-    b.expItems[4].moduleID = 3;
-    b.expItems[4].effectIndex = 1;
-    b.expItems[4].targetIndex = 2;
-    b.expItems[5].minValue = 127;
-    b.volumeMax = 110;
-    b.volumeCurve = 9;
-    b.quickKnobs[0].target = 15;
-    b.quickKnobs[1].target = QuickAccessKnob::targetOfModule (MODULE_AMP);
-    b.quickKnobs[1].effectCode = 7;
-    b.quickKnobs[1].paramIndex = 1;
-}
-
 /** The height at which a page background of that width is drawn; 0 for a missing picture. */
 int backgroundHeight (const juce::String& key, int width)
 {
@@ -231,7 +202,7 @@ TEST_P (DialogLayout, EveryPageFitsTheWindowAndIsRendered)
 
     // What the pages cannot show: nothing selected (dimmed) and the spin boxes' marker.
     {
-        storeUnshowable (block());
+        storeAwkwardBlock (block());
         TestWindow unshowable ("Fixture");
         for (int t = 1; t < ControlAndEXP::numTabs; ++t)
         {
