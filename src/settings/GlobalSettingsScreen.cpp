@@ -5,6 +5,7 @@
 #include "model/SizeDefine.h"
 #include "platform/MessageBoxes.h"
 #include "settings/GlobalEdits.h"
+#include "widgets/CustomTextEditor.h"
 #include "widgets/Pictures.h"
 
 using namespace globalsettings;
@@ -63,8 +64,6 @@ int scaled (float designValue, float k)
 class GlobalSettingsScreen::LevelSlider : public juce::Slider, private juce::AsyncUpdater
 {
 public:
-    static constexpr const char* kNoLevel = "---";
-
     LevelSlider()
     {
         onDragEnd = [this] { gestureEnded(); };
@@ -78,12 +77,12 @@ public:
         outside = level < getMinimum() || level > getMaximum();
         setValue (level, juce::dontSendNotification);
         updateText();
-        setAlpha (outside ? 0.5f : 1.0f);
+        setAlpha (outside ? no_value::kAlpha : 1.0f);
     }
 
     juce::String getTextFromValue (double value) override
     {
-        return outside ? juce::String (kNoLevel) : juce::Slider::getTextFromValue (value);
+        return outside ? juce::String (no_value::kText) : juce::Slider::getTextFromValue (value);
     }
 
     /** Only the text box's typed text is read: the slider takes the number after this returns. */

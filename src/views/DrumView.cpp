@@ -19,6 +19,7 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "platform/PopupMenus.h"
+#include "widgets/CustomTextEditor.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
@@ -71,7 +72,7 @@ juce::String tempoText()
 {
     const int tempo = library().globalParam.tempo;
     const bool shown = tempo >= commands::kMinTempo && tempo <= commands::kMaxTempo;
-    return (shown ? juce::String (tempo) : juce::String ("---")) + TRANS ("BPM");
+    return (shown ? juce::String (tempo) : juce::String (no_value::kText)) + TRANS ("BPM");
 }
 } // namespace
 
@@ -270,7 +271,7 @@ void DrumView::showVolume()
     // A volume above 99 (or below 0) puts the slider at its end, dimmed as a marker.
     const int volume = library().drum.volume;
     volumeSlider.setValue (volume, juce::dontSendNotification);
-    volumeSlider.setAlpha (volume >= 0 && volume <= (int)volumeSlider.getMaximum() ? 1.0f : 0.5f);
+    volumeSlider.setAlpha (volume >= 0 && volume <= (int)volumeSlider.getMaximum() ? 1.0f : no_value::kAlpha);
 }
 
 void DrumView::showTempo()

@@ -3,6 +3,7 @@
 #include "model/DataAttributes.h"
 #include "model/DataManager.h"
 #include "views/ParameterEdits.h"
+#include "widgets/CustomTextEditor.h"
 
 using namespace parameter_edits;
 
@@ -219,7 +220,7 @@ void NormalView::listenToValueBox (juce::Component& knob)
         {
             box->addListener (this);
             if (isDimmed (knob))
-                box->setText (kNoValueText, juce::dontSendNotification);
+                box->setText (no_value::kText, juce::dontSendNotification);
         }
 }
 

@@ -3,6 +3,7 @@
 #include "device/UserCommands.h"
 #include "model/DataAttributes.h"
 #include "model/SizeDefine.h"
+#include "widgets/CustomTextEditor.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ const juce::Identifier kDimmed{"cannotShowStoredValue"};
 
 void markShown (juce::Component& control, bool shown)
 {
-    control.setAlpha (shown ? 1.0f : 0.5f);
+    control.setAlpha (shown ? 1.0f : no_value::kAlpha);
     control.getProperties().set (kDimmed, !shown);
 }
 

@@ -56,11 +56,9 @@ double displayValueOf (const ZKBaseSlider& control, float stored);
 bool canShow (const ZKBaseSlider& control, double displayValue);
 /** Dims a control to half while it cannot show its stored value; whole again once it can. */
 void markShown (juce::Component& control, bool shown);
-/** Whether markShown last dimmed the control. */
+/** Whether markShown last dimmed the control. While a knob is dimmed its value box shows
+    no_value::kText, so that any number typed into it is a change of its text. */
 bool isDimmed (const juce::Component& control);
-/** What a knob's value box shows while its knob is dimmed, so that any number typed into it is a
-    change of its text. */
-static constexpr const char* kNoValueText = "---";
 
 /** The parameter `index` (0-based) of the patch's slot of `module`, or null. */
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index);

@@ -58,14 +58,14 @@ void CustomTextEditor::showStored (int stored)
     // Dimmed as a combo box's text when nothing is selected; what the user types next has the
     // field's own colour.
     editor.setColour (juce::TextEditor::textColourId,
-                      editor.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (0.5f));
-    editor.setText (kNoNumber, false);
+                      editor.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (no_value::kAlpha));
+    editor.setText (no_value::kText, false);
     editor.removeColour (juce::TextEditor::textColourId);
 }
 
 bool CustomTextEditor::showsNoNumber() const
 {
-    return editor.getText() == kNoNumber;
+    return editor.getText() == no_value::kText;
 }
 
 void CustomTextEditor::paint (juce::Graphics& g)

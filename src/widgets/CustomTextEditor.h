@@ -4,12 +4,21 @@
 
 #include <functional>
 
+/** How every control shows a stored value it cannot show (outside its range, none of its items):
+    dimmed to this opacity, as a combo box draws its text for nothing selected, with this text where
+    it would show a number. */
+namespace no_value
+{
+inline constexpr const char* kText = "---";
+inline constexpr float kAlpha = 0.5f;
+} // namespace no_value
+
 /** A bounded whole-number box: a three-digit field with two small arrow buttons at its right edge,
     framed in grey. Every change, typed or clicked, ends in onValueChanged with the new number; the
     field's text is the source of every computation.
 
     A stored value outside the bounds (showStored) is no number the box can show: the field shows
-    the marker kNoNumber, dimmed, and reports nothing for it; the arrows step from the stored value
+    the marker no_value::kText, dimmed, and reports nothing for it; the arrows step from the stored value
     into the bounds, and a typed number replaces the marker. */
 class CustomTextEditor : public juce::Component, public juce::Button::Listener, public juce::TextEditor::Listener
 {
@@ -27,7 +36,6 @@ public:
     void showStored (int stored);
     /** Whether the field shows the marker of a stored value outside the bounds. */
     bool showsNoNumber() const;
-    static constexpr const char* kNoNumber = "---";
 
     /** The last accepted number. */
     int getValue() const { return value; }
