@@ -46,6 +46,11 @@ std::optional<juce::String> paramNameAt (const LoadedEffect& effect, int index)
     return (*effect.params)[index];
 }
 
+int shownParamId (const LoadedEffect& effect, int effectCode, int index)
+{
+    return effectCode == effect.code && paramNameAt (effect, index) ? index + 1 : 0;
+}
+
 std::shared_ptr<PresetModel> editBuffer()
 {
     return PresetManager::instance()->currentPreset;

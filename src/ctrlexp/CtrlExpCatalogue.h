@@ -45,6 +45,11 @@ std::optional<LoadedEffect> loadedEffect (const PresetModel& patch, int module, 
 /** The parameter name at an index of a loaded effect; none when the index is outside its list. */
 std::optional<juce::String> paramNameAt (const LoadedEffect& effect, int index);
 
+/** The parameter box id (index + 1) that shows an assignment to an effect code and parameter index:
+    0, nothing selected, for one made for another effect than the one loaded (its parameter is none
+    of the loaded effect's, whatever its index) or for an index outside the loaded effect's list. */
+int shownParamId (const LoadedEffect& effect, int effectCode, int index);
+
 /** The unit's edit buffer, read afresh: the unit may have replaced it since the last call. */
 std::shared_ptr<PresetModel> editBuffer();
 } // namespace ctrlexp

@@ -166,8 +166,8 @@ void ExpPedalPage::showTarget (int r)
         return;
     }
     row.effectBox.showOnly (effect->name);
-    const bool paramKnown = ctrlexp::paramNameAt (*effect, item.targetIndex).has_value();
-    row.paramBox.showItems (effect->params.value_or (juce::StringArray()), paramKnown ? item.targetIndex + 1 : 0);
+    row.paramBox.showItems (effect->params.value_or (juce::StringArray()),
+                            ctrlexp::shownParamId (*effect, item.effectIndex, item.targetIndex));
 }
 
 void ExpPedalPage::showRange (int r)

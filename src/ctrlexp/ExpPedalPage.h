@@ -10,8 +10,10 @@
 //   effect is not in the catalogue, as there is no parameter to name); "OFF": module 0, parameter 0;
 // - a parameter of the module shown, with the code of the effect loaded there;
 // - a minimum, maximum or curve.
-// A stored module outside 0..9 shows "OFF" and a stored parameter outside the loaded effect's list
-// shows "None"; neither is corrected.
+// What the controls cannot show shows as nothing selected and is not corrected: a stored module
+// outside 0..9 ("OFF" dimmed), a parameter outside the loaded effect's list or assigned for another
+// effect than the one loaded ("None" dimmed), a minimum, maximum or volume outside 0..100 (the spin
+// box's marker), a curve outside 0..2 (an empty box). Any choice then reaches the unit.
 
 #include "ctrlexp/ModelControls.h"
 #include "device/ReportListener.h"

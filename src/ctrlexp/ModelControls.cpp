@@ -5,20 +5,22 @@ namespace ctrlexp
 ModelSpinBox::ModelSpinBox (int max, int min)
     : CustomTextEditor (max, min)
 {
+    // The field's own reports of a shown number come back as the stored value; the marker reports
+    // nothing.
     onValueChanged = [this] (int v)
     {
-        if (v == settled)
+        if (v == stored)
             return;
-        settled = v;
+        stored = v;
         if (onUserValue)
             onUserValue (v);
     };
 }
 
-void ModelSpinBox::show (int modelValue)
+void ModelSpinBox::show (int storedValue)
 {
-    setValue (modelValue);
-    settled = getValue();
+    stored = storedValue;
+    showStored (storedValue);
 }
 
 //==============================================================================

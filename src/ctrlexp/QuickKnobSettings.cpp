@@ -114,7 +114,7 @@ void QuickKnobSettings::showKnob (int k)
         return;
     }
     knob.effectBox.showOnly (effect->name);
-    const bool paramKnown = ctrlexp::paramNameAt (*effect, stored.paramIndex).has_value();
-    knob.paramBox.showItems (effect->params.value_or (juce::StringArray()), paramKnown ? stored.paramIndex + 1 : 0);
+    knob.paramBox.showItems (effect->params.value_or (juce::StringArray()),
+                             ctrlexp::shownParamId (*effect, stored.effectCode, stored.paramIndex));
     knob.paramBox.setEnabled (true);
 }

@@ -8,8 +8,9 @@
 // The boxes show the edit buffer quietly; only the user's choices store and send, the whole knob
 // at once, and only when it changed: a target (a module with its loaded effect's code and first
 // parameter; nothing when that effect is not in the catalogue), a parameter of the module shown.
-// A stored target outside the twelve or a parameter outside the loaded effect's list shows "None"
-// and is not corrected.
+// A stored target outside the twelve, a parameter outside the loaded effect's list or one assigned
+// for another effect than the one loaded shows as nothing selected ("None" dimmed) and is not
+// corrected; any choice then reaches the unit.
 
 #include "device/ReportListener.h"
 #include "model/PresetModel.h"

@@ -5,6 +5,7 @@
 #include "model/SizeDefine.h"
 #include "platform/MessageBoxes.h"
 #include "settings/GlobalEdits.h"
+#include "widgets/CustomTextEditor.h"
 #include "widgets/Pictures.h"
 
 using namespace globalsettings;
@@ -54,6 +55,53 @@ int scaled (float designValue, float k)
     return (int)(designValue * k);
 }
 } // namespace
+
+//==============================================================================
+/** A level in dB. A stored level outside the range puts the slider at its end, dimmed, and shows
+    the marker as its text. The owner hears the value at the end of every user gesture, also one that
+    left it where it was (a drag or wheel turn at the end, the shown number typed), so that it can
+    compare it with the stored value. */
+class GlobalSettingsScreen::LevelSlider : public juce::Slider, private juce::AsyncUpdater
+{
+public:
+    LevelSlider()
+    {
+        onDragEnd = [this] { gestureEnded(); };
+    }
+
+    std::function<void()> onGestureEnd;
+
+    /** Shows a stored level (in dB) quietly. */
+    void showStored (double level)
+    {
+        outside = level < getMinimum() || level > getMaximum();
+        setValue (level, juce::dontSendNotification);
+        updateText();
+        setAlpha (outside ? no_value::kAlpha : 1.0f);
+    }
+
+    juce::String getTextFromValue (double value) override
+    {
+        return outside ? juce::String (no_value::kText) : juce::Slider::getTextFromValue (value);
+    }
+
+    /** Only the text box's typed text is read: the slider takes the number after this returns. */
+    double getValueFromText (const juce::String& text) override
+    {
+        triggerAsyncUpdate();
+        return juce::Slider::getValueFromText (text);
+    }
+
+private:
+    void handleAsyncUpdate() override { gestureEnded(); }
+    void gestureEnded()
+    {
+        if (onGestureEnd)
+            onGestureEnd();
+    }
+
+    bool outside = false;
+};
 
 //==============================================================================
 juce::Component& GlobalSettingsScreen::Control::component() const
@@ -123,7 +171,7 @@ void GlobalSettingsScreen::build (Control& control)
     const auto& spec = *control.spec;
     if (spec.kind == Kind::level)
     {
-        control.slider = std::make_unique<juce::Slider>();
+        control.slider = std::make_unique<LevelSlider>();
         auto& slider = *control.slider;
         slider.setSliderStyle (juce::Slider::LinearHorizontal);
         slider.setRange (-20.0, (double)spec.detail, 1.0);
@@ -131,6 +179,7 @@ void GlobalSettingsScreen::build (Control& control)
         slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 40, 16);
         slider.setLookAndFeel (&sliderLook);
         slider.onValueChange = [this, &control] { edited (control); };
+        slider.onGestureEnd = [this, &control] { edited (control); };
     }
     else
     {
@@ -179,18 +228,20 @@ void GlobalSettingsScreen::show (Control& control)
     switch (spec.kind)
     {
         case Kind::level:
-            control.slider->setValue (value - 20, juce::dontSendNotification);
+            control.slider->showStored (value - 20);
             return;
         case Kind::noCab:
-            // Only the four values the setting takes are shown; any other leaves the box as it is.
-            if (value == CAB_ISOLATE_NONE || value == CAB_ISOLATE_FIRST || value == CAB_ISOLATE_SECOND ||
-                value == CAB_ISOLATE_BOTH)
-                control.box->setSelectedId ((value & spec.detail) != 0 ? 2 : 1, juce::dontSendNotification);
-            return;
-        case Kind::hold:
         {
-            const bool tapTempo = globaledits::stored (spec.type - 1) == kCtrlTapTap;
-            if (tapTempo)
+            // Only the four values the setting takes are shown; any other selects nothing.
+            const bool known = value == CAB_ISOLATE_NONE || value == CAB_ISOLATE_FIRST || value == CAB_ISOLATE_SECOND ||
+                               value == CAB_ISOLATE_BOTH;
+            control.box->setSelectedId (known ? ((value & spec.detail) != 0 ? 2 : 1) : 0, juce::dontSendNotification);
+            return;
+        }
+        case Kind::hold:
+            // "Tap Tempo" alone under "CTRL/TAP", the other functions under any other tap; a hold
+            // the list lacks selects nothing.
+            if (globaledits::stored (spec.type - 1) == kCtrlTapTap)
                 fill (control, {{kTapTempoHold + 1, "Tap Tempo"}});
             else
                 fill (control,
@@ -200,17 +251,15 @@ void GlobalSettingsScreen::show (Control& control)
                           items.pop_back();
                           return items;
                       }());
-            // A hold of "Tap Tempo" under an ordinary tap shows "None"; the stored value stays.
-            const auto shown = tapTempo ? kTapTempoHold : (value == kTapTempoHold ? 0 : value);
-            control.box->setSelectedId (shown + 1, juce::dontSendNotification);
+            control.box->setSelectedId (value + 1, juce::dontSendNotification);
             return;
-        }
         case Kind::bankPreSelect:
         {
-            // With a pedal in the EXP 2 jack the bank pre-select does not apply: "None" alone.
+            // With a pedal in the EXP 2 jack the bank pre-select does not apply: "None" alone, which
+            // shows only a stored 0.
             const bool pedal = globaledits::stored (GLOBAL_EXP2_TYPE_2) == 0;
             fill (control, pedal ? ItemList{{1, "None"}} : itemsOf (Items::bankPreSelect));
-            control.box->setSelectedId (pedal ? 1 : value + 1, juce::dontSendNotification);
+            control.box->setSelectedId (value + 1, juce::dontSendNotification);
             return;
         }
         case Kind::choice:
@@ -274,7 +323,10 @@ void GlobalSettingsScreen::edited (Control& control)
     {
         const auto value = (int)control.slider->getValue() + 20;
         if (value != stored)
+        {
             globaledits::storeAndSend (type, value);
+            control.slider->showStored (value - 20);
+        }
         return;
     }
 

@@ -14,8 +14,13 @@
 //   - a footswitch tap of "CTRL/TAP" holds "Tap Tempo" (hold 20); leaving it turns a hold of 20
 //     into "None" (0);
 //   - an EXP 2 jack set to "Pedal" sets the bank pre-select to "None" (0), sent after the type.
-// When the unit reports such a pair, the screen shows the forms the rules give ("Tap Tempo" alone,
-// "None" alone) without storing or sending anything.
+// The lists follow the rules ("Tap Tempo" alone under "CTRL/TAP", "None" alone under a pedal).
+// A stored value a control cannot show is shown as nothing selected, never as another value: a
+// hold that its tap's list lacks, a bank pre-select other than 0 under a pedal, a CAB isolate value
+// other than 0, 1, 16 and 17, any value without an item; a level outside its slider's range puts
+// the slider at its end, dimmed, with the marker in its text box. So every item the user chooses differs
+// from what is shown, and each is stored and sent when it differs from the stored value: a level
+// slider tells its value at the end of every gesture (drag, click, wheel, typed), moved or not.
 
 #include "device/ReportListener.h"
 #include "model/Enums.h"
@@ -130,11 +135,12 @@ public:
     float designScale() const { return (float)((double)getWidth() / (double)globalsettings::kDesignWidth); }
 
 private:
+    class LevelSlider;
     struct Control
     {
         const globalsettings::ControlSpec* spec = nullptr;
         std::unique_ptr<juce::ComboBox> box;
-        std::unique_ptr<juce::Slider> slider;
+        std::unique_ptr<LevelSlider> slider;
         juce::Component& component() const;
     };
 

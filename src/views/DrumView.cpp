@@ -3,11 +3,15 @@
 //   gesture                        sends                                            when
 //   click on the play switch       CC 59: 127 while the switch now shows play, 0    always
 //   a style chosen in the menu     CC 60: the style 0-99                            another style than stored
-//   the volume slider moved        CC 61: the volume 0-99                           in step only
-//   the tempo label edited         0x20020 [t >> 7, t & 0x7F]; with looper sync 1   another tempo than shown
-//                                  also CC 73, CC 74 and the current patch's tempo
+//   the volume slider moved        CC 61: the volume 0-99                           another volume than
+//     (also at the end of a press, drag or wheel turn that left it where it was)     stored; in step only
+//   the tempo label edited         0x20020 [t >> 7, t & 0x7F]; with looper sync 1   another tempo than
+//                                  also CC 73, CC 74 and the current patch's tempo  stored
 //
-// A dismissed menu, Escape in the tempo field and the unit's reports send nothing.
+// A dismissed menu, Escape in the tempo field, a field left as it was and the unit's reports send
+// nothing. A stored value the panel cannot show shows as nothing: a style outside the list as no
+// name, a tempo outside 40..250 as the marker "---" before "BPM", a volume above 99 as the slider at
+// its end, dimmed; every choice then differs from it and reaches the unit.
 #include "views/DrumView.h"
 
 #include "device/UserCommands.h"
@@ -15,6 +19,7 @@
 #include "model/PresetManager.h"
 #include "model/SizeDefine.h"
 #include "platform/PopupMenus.h"
+#include "widgets/CustomTextEditor.h"
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
@@ -62,10 +67,12 @@ PresetManager& library()
     return *PresetManager::instance();
 }
 
-/** The global tempo as the label shows it: the stored one held to 40..250. */
-int shownTempo()
+/** The label's text for the stored global tempo: the marker for a tempo outside 40..250. */
+juce::String tempoText()
 {
-    return juce::jlimit (commands::kMinTempo, commands::kMaxTempo, library().globalParam.tempo);
+    const int tempo = library().globalParam.tempo;
+    const bool shown = tempo >= commands::kMinTempo && tempo <= commands::kMaxTempo;
+    return (shown ? juce::String (tempo) : juce::String (no_value::kText)) + TRANS ("BPM");
 }
 } // namespace
 
@@ -192,14 +199,26 @@ void DrumView::styleChosen (int result)
 
 void DrumView::sliderValueChanged (juce::Slider* slider)
 {
-    if (slider != &volumeSlider)
-        return;
+    if (slider == &volumeSlider)
+        volumeChosen();
+}
+
+void DrumView::sliderDragEnded (juce::Slider* slider)
+{
+    // A gesture that left the slider at its end may still differ from a stored volume above 99.
+    if (slider == &volumeSlider)
+        volumeChosen();
+}
+
+void DrumView::volumeChosen()
+{
     const int volume = (int)volumeSlider.getValue();
     auto& drum = library().drum;
     if (volume == drum.volume)
         return;
     drum.volume = volume;
     commands::sendDrumVolume (volume);
+    showVolume();
 }
 
 void DrumView::editorHidden (juce::Label* label, juce::TextEditor&)
@@ -208,9 +227,10 @@ void DrumView::editorHidden (juce::Label* label, juce::TextEditor&)
         return;
     // Return and leaving the field have put the typed text into the label; after Escape it still
     // holds what it showed, so nothing changes.
-    const int bpm = commands::tempoFromText (bpmLabel.getText());
-    if (bpm != shownTempo())
-        commands::setGlobalTempo (library(), bpm);
+    const auto text = bpmLabel.getText();
+    if (text != tempoText())
+        if (const int bpm = commands::tempoFromText (text); bpm != library().globalParam.tempo)
+            commands::setGlobalTempo (library(), bpm);
     showTempo();
 }
 
@@ -248,10 +268,13 @@ void DrumView::showStyle()
 
 void DrumView::showVolume()
 {
-    volumeSlider.setValue (library().drum.volume, juce::dontSendNotification);
+    // A volume above 99 (or below 0) puts the slider at its end, dimmed as a marker.
+    const int volume = library().drum.volume;
+    volumeSlider.setValue (volume, juce::dontSendNotification);
+    volumeSlider.setAlpha (volume >= 0 && volume <= (int)volumeSlider.getMaximum() ? 1.0f : no_value::kAlpha);
 }
 
 void DrumView::showTempo()
 {
-    bpmLabel.setText (juce::String (shownTempo()) + TRANS ("BPM"), juce::dontSendNotification);
+    bpmLabel.setText (tempoText(), juce::dontSendNotification);
 }

@@ -63,6 +63,9 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    /** Stores and sends the volume the slider shows when it differs from the stored one. */
+    void volumeChosen();
     void editorHidden (juce::Label*, juce::TextEditor&) override;
     void labelTextChanged (juce::Label*) override {}
 

@@ -40,7 +40,10 @@ void EQView::setupUpdate (AlgorithmModel* entry)
 {
     if (algorithmModel != nullptr)
         for (auto* fader : algorithmModel->sliders)
+        {
             fader->removeListener (this);
+            fader->removeMouseListener (this);
+        }
     unitReports.setModule (-1);
     removeAllChildren();
     algorithmModel = privateCopyOf (entry);
@@ -66,6 +69,7 @@ void EQView::setupUpdate (AlgorithmModel* entry)
         }
         addAndMakeVisible (fader);
         fader->addListener (this);
+        fader->addMouseListener (this, false);
     }
     unitReports.setModule (moduleNumberOf (algorithmModel->Module));
     repaint();
@@ -86,7 +90,9 @@ void EQView::updateValue (PresetModel* preset)
 
 void EQView::setFader (ZKSlider& fader, const PresetParamModel& param)
 {
-    fader.setValue (displayValueOf (fader, param.value), juce::dontSendNotification);
+    const auto shown = displayValueOf (fader, param.value);
+    fader.setValue (shown, juce::dontSendNotification);
+    markShown (fader, canShow (fader, shown));
     fader.repaint();
 }
 
@@ -133,8 +139,17 @@ void EQView::edit (juce::Slider* slider)
     auto* fader = dynamic_cast<ZKSlider*> (slider);
     if (patch == nullptr || fader == nullptr || algorithmModel == nullptr)
         return;
-    editParameter (*patch, unitReports.module(), algorithmModel->effectCode(), paramIdOf (*fader) - 1,
-                   unitValueOf (*fader, fader->getValue()));
+    if (editParameter (*patch, unitReports.module(), algorithmModel->effectCode(), paramIdOf (*fader) - 1,
+                       unitValueOf (*fader, fader->getValue())))
+        markShown (*fader, true);
+}
+
+void EQView::mouseUp (const juce::MouseEvent& e)
+{
+    // A press at the end a fader stands at moves nothing; the stored value may still differ.
+    if (auto* fader = dynamic_cast<ZKSlider*> (e.eventComponent);
+        fader != nullptr && fader->getParentComponent() == this)
+        edit (fader);
 }
 
 void EQView::sliderValueChanged (juce::Slider* slider)

@@ -6,10 +6,11 @@
 // ("Background/eq_background.png" for the band EQs, EQType 2; "Background/background_50.png"
 // otherwise). The page writes each fader's name beside it.
 //
-// A fader edit (views/ParameterEdits.h) is sent on every change of its value that the user makes,
-// and only when the value differs from the stored one: the faders never start a framework drag, so
-// a release adds nothing. Filling the page from a patch or a unit report sets the faders without
-// notification and sends nothing. Unit reports post 352 + index (views/UnitParameterReports.h);
+// A fader edit (views/ParameterEdits.h) is sent on every change of its value that the user makes
+// and at the release of every press, and only when the value differs from the stored one. A stored
+// value a fader cannot show puts it at its nearest end, dimmed; a press there then sends that end.
+// Filling the page from a patch or a unit report sets the faders without notification and sends
+// nothing. Unit reports post 352 + index (views/UnitParameterReports.h);
 // the page re-reads that parameter while it is visible.
 
 #include "model/AlgorithmModel.h"
@@ -36,6 +37,8 @@ public:
 
     void paint (juce::Graphics&) override;
     void handleCommandMessage (int commandId) override;
+    /** The release of a press on a fader (the page hears its faders' pointer). */
+    void mouseUp (const juce::MouseEvent&) override;
 
     /** The background picture for the copy shown (under the data folder). */
     juce::String backgroundPicture() const;

@@ -3,6 +3,7 @@
 #include "model/DataAttributes.h"
 #include "model/DataManager.h"
 #include "views/ParameterEdits.h"
+#include "widgets/CustomTextEditor.h"
 
 using namespace parameter_edits;
 
@@ -40,7 +41,10 @@ void NormalView::setupUpdate (AlgorithmModel* entry)
     if (algorithmModel != nullptr)
     {
         for (auto* knob : algorithmModel->knobs)
+        {
             knob->removeListener (this);
+            knob->removeComponentListener (this);
+        }
         for (auto* control : algorithmModel->switches)
             control->removeListener (this);
         for (auto* combox : algorithmModel->comboxes)
@@ -55,6 +59,8 @@ void NormalView::setupUpdate (AlgorithmModel* entry)
     for (auto* knob : algorithmModel->knobs)
     {
         knob->addListener (this);
+        knob->addComponentListener (this);
+        listenToValueBox (*knob);
         addAndMakeVisible (knob);
     }
     for (auto* control : algorithmModel->switches)
@@ -118,6 +124,11 @@ void NormalView::setKnob (ZKKnob& knob, const PresetParamModel& param, bool leav
     const auto shown = displayValueOf (knob, param.value);
     if (!(leaveShownValue && knob.getValue() == shown))
         knob.setValue (shown, juce::dontSendNotification);
+    const bool can = canShow (knob, shown);
+    markShown (knob, can);
+    if (can)
+        knob.updateText(); // over a marker left in the value box
+    listenToValueBox (knob);
 }
 
 void NormalView::setSwitch (ZKSwitch& control, const PresetParamModel& param, bool leaveShownValue)
@@ -130,8 +141,14 @@ void NormalView::setSwitch (ZKSwitch& control, const PresetParamModel& param, bo
 
 void NormalView::setCombox (ZKCombox& combox, const PresetParamModel& param, bool leaveShownValue)
 {
-    if (!(leaveShownValue && combox.getValue() == (double)param.value))
-        combox.setValue (param.value, juce::dontSendNotification);
+    // A value that is none of the items lights none: the range takes -1 below the first item for
+    // as long as the lever shows it.
+    const bool shown = canShow (combox, param.value);
+    combox.setDataRange (shown ? combox.Min : combox.Min - 1.0, combox.Max, 1.0);
+    const double value = shown ? (double)param.value : combox.Min - 1.0;
+    if (!(leaveShownValue && combox.getValue() == value))
+        combox.setValue (value, juce::dontSendNotification);
+    markShown (combox, shown);
     combox.repaint();
 }
 
@@ -152,6 +169,7 @@ void NormalView::applyPowerMode (ZKKnob& knob, bool on)
     knob.valueType = on ? 1 : 0;
     const double interval = on ? (knob.DisplayMax - knob.DisplayMin) / kNoteDivisionSteps : knob.Step;
     knob.setDataRange (knob.DisplayMin, knob.DisplayMax, interval);
+    listenToValueBox (knob); // the new range wrote the value box again
     knob.repaint();
 }
 
@@ -164,10 +182,19 @@ ZKKnob* NormalView::knobBoundTo (const ZKSwitch& control) const
 }
 
 //==============================================================================
-void NormalView::edit (const juce::Component& control, int value)
+void NormalView::edit (juce::Component& control, int value)
 {
-    if (auto* patch = getPresetModel(); patch != nullptr && algorithmModel != nullptr)
-        editParameter (*patch, unitReports.module(), effectCode(), paramIdOf (control) - 1, value);
+    auto* patch = getPresetModel();
+    if (patch == nullptr || algorithmModel == nullptr ||
+        !editParameter (*patch, unitReports.module(), effectCode(), paramIdOf (control) - 1, value))
+        return;
+    if (!isDimmed (control))
+        return;
+    markShown (control, true);
+    if (auto* combox = dynamic_cast<ZKCombox*> (&control))
+        combox->setDataRange (combox->Min, combox->Max, 1.0);
+    else if (auto* knob = dynamic_cast<ZKKnob*> (&control))
+        knob->updateText();
 }
 
 void NormalView::sliderValueChanged (juce::Slider* slider)
@@ -184,6 +211,37 @@ void NormalView::sliderDragEnded (juce::Slider* slider)
 {
     if (auto* control = dynamic_cast<ZKBaseSlider*> (slider); control != nullptr && getPresetModel() != nullptr)
         edit (*control, unitValueOf (*control, control->getValue()));
+}
+
+void NormalView::listenToValueBox (juce::Component& knob)
+{
+    for (auto* child : knob.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+        {
+            box->addListener (this);
+            if (isDimmed (knob))
+                box->setText (no_value::kText, juce::dontSendNotification);
+        }
+}
+
+void NormalView::componentChildrenChanged (juce::Component& knob)
+{
+    listenToValueBox (knob);
+}
+
+void NormalView::labelTextChanged (juce::Label* box)
+{
+    // A typed number the knob already shows starts no gesture of the knob's own, so the stored
+    // value is compared once the knob has taken the number.
+    auto* knob = dynamic_cast<ZKKnob*> (box->getParentComponent());
+    if (knob == nullptr)
+        return;
+    juce::MessageManager::callAsync (
+        [page = juce::Component::SafePointer<NormalView> (this), knob = juce::Component::SafePointer<ZKKnob> (knob)]
+        {
+            if (page != nullptr && knob != nullptr && page->getPresetModel() != nullptr)
+                page->edit (*knob, unitValueOf (*knob, knob->getValue()));
+        });
 }
 
 void NormalView::buttonClicked (juce::Button* button)

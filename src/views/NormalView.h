@@ -7,10 +7,13 @@
 //
 // Filling the page from a patch (updateValue, setValuesForParams, a unit report) sets the controls
 // without notification, so it never sends. A user's gesture is one parameter edit
-// (views/ParameterEdits.h), sent only when the value changed:
-//   knob             at the end of the gesture (drag, wheel step, double click, typed value)
+// (views/ParameterEdits.h), sent only when the value differs from the stored one:
+//   knob             at the end of the gesture (drag, wheel step, double click, typed value, also
+//                    one that left the knob where it was)
 //   lever selector   on every change of its item
 //   switch           on every click, with its state after the click
+// A stored value a control cannot show puts a knob at its nearest end, dimmed, and lights no item
+// of a lever selector; any value the user then gives it differs from the stored one and is sent.
 // A "Power" switch puts the first knob whose `bind` names it into note divisions (eleven positions)
 // while it is on; the knob's own value is not sent.
 //
@@ -27,7 +30,11 @@
 
 #include <memory>
 
-class NormalView : public juce::Component, private juce::Slider::Listener, private juce::Button::Listener
+class NormalView : public juce::Component,
+                   private juce::Slider::Listener,
+                   private juce::Button::Listener,
+                   private juce::Label::Listener,
+                   private juce::ComponentListener
 {
 public:
     /** The page of the catalogue's first FX1 effect (empty when FX1 has none). */
@@ -56,6 +63,11 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
+    /** A knob's value box edited: the knob has taken the number (or kept it) once this returns. */
+    void labelTextChanged (juce::Label*) override;
+    /** A knob's value box is built again with every change of its look. */
+    void componentChildrenChanged (juce::Component&) override;
+    void listenToValueBox (juce::Component& knob);
 
     void setControls (PresetModel* preset, bool leaveShownValues);
     void setKnob (ZKKnob& knob, const PresetParamModel& param, bool leaveShownValue);
@@ -66,8 +78,9 @@ private:
     /** Note divisions on the knob bound to a Power switch while it is on, whole numbers otherwise. */
     void applyPowerMode (ZKKnob& knob, bool on);
     ZKKnob* knobBoundTo (const ZKSwitch& control) const;
-    /** The parameter behind a control's "PARAM_ID"; stores and sends only a changed value. */
-    void edit (const juce::Component& control, int value);
+    /** The parameter behind a control's "PARAM_ID"; stores and sends only a changed value, after
+        which the control shows what is stored. */
+    void edit (juce::Component& control, int value);
     int effectCode() const;
 
     std::unique_ptr<AlgorithmModel> algorithmModel;

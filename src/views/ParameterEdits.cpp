@@ -3,6 +3,7 @@
 #include "device/UserCommands.h"
 #include "model/DataAttributes.h"
 #include "model/SizeDefine.h"
+#include "widgets/CustomTextEditor.h"
 
 #include <cmath>
 
@@ -57,6 +58,27 @@ double displayValueOf (const ZKBaseSlider& control, float stored)
         return control.DisplayMin;
     return data_attributes::truncToInt ((control.DisplayMax - control.DisplayMin) * (d - control.Min) / span +
                                         control.DisplayMin);
+}
+
+bool canShow (const ZKBaseSlider& control, double displayValue)
+{
+    return displayValue >= control.getMinimum() && displayValue <= control.getMaximum();
+}
+
+namespace
+{
+const juce::Identifier kDimmed{"cannotShowStoredValue"};
+} // namespace
+
+void markShown (juce::Component& control, bool shown)
+{
+    control.setAlpha (shown ? 1.0f : no_value::kAlpha);
+    control.getProperties().set (kDimmed, !shown);
+}
+
+bool isDimmed (const juce::Component& control)
+{
+    return control.getProperties().getWithDefault (kDimmed, false);
 }
 
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index)

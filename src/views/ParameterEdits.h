@@ -49,6 +49,17 @@ int unitValueOf (const ZKBaseSlider& control, double displayValue);
     ranges differ (an empty unit span gives DisplayMin), truncated again. A NaN counts as 0. */
 double displayValueOf (const ZKBaseSlider& control, float stored);
 
+/** Whether a control can show a display value: one within its range (a NaN cannot). A stored value
+    it cannot show is shown at the nearest end with the control dimmed (markShown), or as no item
+    for a lever selector; the user's next gesture that ends on any value then stores and sends it,
+    since it differs from the stored one. */
+bool canShow (const ZKBaseSlider& control, double displayValue);
+/** Dims a control to half while it cannot show its stored value; whole again once it can. */
+void markShown (juce::Component& control, bool shown);
+/** Whether markShown last dimmed the control. While a knob is dimmed its value box shows
+    no_value::kText, so that any number typed into it is a change of its text. */
+bool isDimmed (const juce::Component& control);
+
 /** The parameter `index` (0-based) of the patch's slot of `module`, or null. */
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index);
 

@@ -50,6 +50,24 @@ void CustomTextEditor::setValue (int v)
     value = v;
 }
 
+void CustomTextEditor::showStored (int stored)
+{
+    if (stored >= minValue && stored <= maxValue)
+        return setValue (stored);
+    outside = stored;
+    // Dimmed as a combo box's text when nothing is selected; what the user types next has the
+    // field's own colour.
+    editor.setColour (juce::TextEditor::textColourId,
+                      editor.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (no_value::kAlpha));
+    editor.setText (no_value::kText, false);
+    editor.removeColour (juce::TextEditor::textColourId);
+}
+
+bool CustomTextEditor::showsNoNumber() const
+{
+    return editor.getText() == no_value::kText;
+}
+
 void CustomTextEditor::paint (juce::Graphics& g)
 {
     const auto w = (float)getWidth();
@@ -79,11 +97,11 @@ void CustomTextEditor::resized()
 
 void CustomTextEditor::buttonClicked (juce::Button* button)
 {
-    auto t = shownNumber();
+    auto t = showsNoNumber() ? outside : shownNumber();
     if (button == &previousButton)
-        t = t > minValue ? t - 1 : minValue;
+        t = juce::jlimit (minValue, maxValue, t - 1);
     else if (button == &nextButton)
-        t = t < maxValue ? t + 1 : maxValue;
+        t = juce::jlimit (minValue, maxValue, t + 1);
 
     showText (t);
     value = t;
@@ -93,6 +111,9 @@ void CustomTextEditor::buttonClicked (juce::Button* button)
 
 void CustomTextEditor::acceptTypedText()
 {
+    // The marker is shown, not typed (the field takes digits only): there is nothing to accept.
+    if (showsNoNumber())
+        return;
     const auto t = shownNumber();
     if (t > maxValue)
         showText (maxValue);

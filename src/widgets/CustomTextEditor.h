@@ -4,9 +4,22 @@
 
 #include <functional>
 
+/** How every control shows a stored value it cannot show (outside its range, none of its items):
+    dimmed to this opacity, as a combo box draws its text for nothing selected, with this text where
+    it would show a number. */
+namespace no_value
+{
+inline constexpr const char* kText = "---";
+inline constexpr float kAlpha = 0.5f;
+} // namespace no_value
+
 /** A bounded whole-number box: a three-digit field with two small arrow buttons at its right edge,
     framed in grey. Every change, typed or clicked, ends in onValueChanged with the new number; the
-    field's text is the source of every computation. */
+    field's text is the source of every computation.
+
+    A stored value outside the bounds (showStored) is no number the box can show: the field shows
+    the marker no_value::kText, dimmed, and reports nothing for it; the arrows step from the stored value
+    into the bounds, and a typed number replaces the marker. */
 class CustomTextEditor : public juce::Component, public juce::Button::Listener, public juce::TextEditor::Listener
 {
 public:
@@ -17,6 +30,12 @@ public:
     /** Shows a model value, clamped into the bounds. Never calls onValueChanged itself; a changed
         text is reported later by the field's change notification. */
     void setValue (int v);
+
+    /** Shows a stored value: one within the bounds as setValue does, one outside them as the
+        marker. Never calls onValueChanged itself. */
+    void showStored (int stored);
+    /** Whether the field shows the marker of a stored value outside the bounds. */
+    bool showsNoNumber() const;
 
     /** The last accepted number. */
     int getValue() const { return value; }
@@ -41,6 +60,8 @@ private:
     int maxValue;
     int minValue;
     int value = 0;
+    /** The stored value the marker stands for. */
+    int outside = 0;
     juce::TextEditor editor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomTextEditor)

@@ -1,6 +1,8 @@
 #include "Session.h"
 
 #include "app/AppConfig.h"
+#include "app/UpdateKeys.h"
+#include "app/VersionsManager.h"
 #include "device/AddressMap.h"
 #include "device/ControllerMap.h"
 #include "device/MIDIHelper.h"
@@ -45,6 +47,18 @@ juce::String hexOf (const juce::uint8* bytes, size_t size)
     return juce::String::toHexString (bytes, (int)size, 1);
 }
 } // namespace
+
+void storeReleaseTableSupportingTheZR30()
+{
+    VersionsManager table;
+    table.initModel();
+    auto* release = new SoftwareModel();
+    release->version = kEditorVersion;
+    release->fmwr_ver = "1.0,3.4";
+    release->product_id = 2;
+    table.softwareList.add (release);
+    writeSetting (TAG_SETTINGS_DATA, table.toStoredCopy());
+}
 
 UnitContent UnitContent::distinct()
 {

@@ -61,6 +61,10 @@ struct UnitContent
     static UnitContent distinct();
 };
 
+/** A stored release table in which this editor supports the ZR30's firmware 3.4, for sessions
+    with a ZR30: written to the settings before the editor starts. */
+void storeReleaseTableSupportingTheZR30();
+
 class EditorSession : public ::testing::Test
 {
 protected:

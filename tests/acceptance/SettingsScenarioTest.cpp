@@ -4,10 +4,7 @@
 
 #include "Session.h"
 
-#include "app/UpdateKeys.h"
-#include "app/VersionsManager.h"
 #include "editor/MainView.h"
-#include "model/SettingsKeys.h"
 #include "settings/SettingsWindow.h"
 
 using acceptance::EditorSession;
@@ -41,17 +38,7 @@ protected:
         : EditorSession (unitOf (GetParam()))
     {
         if (GetParam().modelIndex == 1)
-        {
-            // A stored release table in which this editor supports the ZR30's firmware.
-            VersionsManager table;
-            table.initModel();
-            auto* release = new SoftwareModel();
-            release->version = kEditorVersion;
-            release->fmwr_ver = "1.0,3.4";
-            release->product_id = 2;
-            table.softwareList.add (release);
-            writeSetting (TAG_SETTINGS_DATA, table.toStoredCopy());
-        }
+            acceptance::storeReleaseTableSupportingTheZR30();
     }
 };
 } // namespace

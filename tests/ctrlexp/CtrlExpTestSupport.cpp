@@ -67,6 +67,36 @@ CtrlExpTest::~CtrlExpTest()
     runningTest = nullptr;
 }
 
+void storeAwkwardBlock (ControllAndEXPParam& b)
+{
+    b.ctrlTarget[MODULE_AMP] = true;
+    b.ctrlMode = 1;
+    // Target 1 unset (the defaults), target 2 assigned for another effect than the one loaded,
+    // target 3 with a parameter beyond the loaded effect's list, target 4 on no module the patch has.
+    b.expItems[1].moduleID = 2;
+    b.expItems[1].effectIndex = 5;
+    b.expItems[1].targetIndex = 2;
+    b.expItems[2].moduleID = 8;
+    b.expItems[2].effectIndex = 2;
+    b.expItems[2].targetIndex = 40;
+    b.expItems[3].moduleID = 12;
+    b.expItems[3].effectIndex = 1;
+    b.expItems[3].targetIndex = -3;
+    // Beyond what the spin boxes and curve boxes show.
+    b.expItems[0].minValue = 101;
+    b.expItems[3].curve = 3;
+    b.expItems[5].minValue = 120;
+    b.volumeMax = 100;
+    b.volumeCurve = 9;
+    // Knob 1 on the volume, knob 2 on DLY with a stale code, knob 3 on a target outside the list.
+    b.quickKnobs[0].target = QuickAccessKnob::targetVolume;
+    b.quickKnobs[1].target = QuickAccessKnob::targetOfModule (MODULE_DLY);
+    b.quickKnobs[1].effectCode = 7;
+    b.quickKnobs[1].paramIndex = 3;
+    b.quickKnobs[2].target = 15;
+    b.quickKnobs[2].paramIndex = 2;
+}
+
 //==============================================================================
 void pick (juce::ComboBox& box, int id)
 {

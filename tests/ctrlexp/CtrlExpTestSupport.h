@@ -39,6 +39,12 @@ std::unique_ptr<PresetModel> fixturePatch();
 /** Makes the edit buffer a copy of the fixture patch. */
 void loadFixturePatch();
 
+/** A block that exercises every way a stored value can be awkward for the pages: targets unset,
+    assigned for another effect than the one loaded, with a parameter beyond the loaded effect's
+    list and on no module the patch has; ranges above 100 and curves beyond the list; knobs on the
+    volume, on a stale code and on a target outside the list. */
+void storeAwkwardBlock (ControllAndEXPParam& b);
+
 /** The edit buffer holds the fixture patch. */
 class CtrlExpTest : public testing_support::UnitLinkTest
 {

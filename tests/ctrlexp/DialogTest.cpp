@@ -200,6 +200,21 @@ TEST_P (DialogLayout, EveryPageFitsTheWindowAndIsRendered)
         testing_support::writeSnapshot (window, name);
     }
 
+    // What the pages cannot show: nothing selected (dimmed) and the spin boxes' marker.
+    {
+        storeAwkwardBlock (block());
+        TestWindow unshowable ("Fixture");
+        for (int t = 1; t < ControlAndEXP::numTabs; ++t)
+        {
+            unshowable.content.showTab (t);
+            const auto name = juce::String ("ctrlexp/") + pageNames[t] + "_unshowable" +
+                              (model == 0 ? "_zr300_" : "_zr30_") + (language == Language::english ? "en" : "cn") +
+                              "_" + juce::String (scale, 1);
+            testing_support::writeSnapshot (unshowable, name);
+        }
+        storeShowcase (block());
+    }
+
     // The summary fits its label: a line wider than the page wraps, and the wrapped text still ends
     // above the label's bottom.
     dialog.showTab (0);

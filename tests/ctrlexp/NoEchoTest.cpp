@@ -6,33 +6,6 @@ using namespace ctrlexp_test;
 
 namespace
 {
-/** A block that exercises every way a stored value can be awkward for the pages. */
-void storeAwkwardBlock (ControllAndEXPParam& b)
-{
-    b.ctrlTarget[MODULE_AMP] = true;
-    b.ctrlMode = 1;
-    // Target 1 unset (the defaults), target 2 assigned for another effect than the one loaded,
-    // target 3 with a parameter beyond the loaded effect's list, target 4 on no module the patch has.
-    b.expItems[1].moduleID = 2;
-    b.expItems[1].effectIndex = 5;
-    b.expItems[1].targetIndex = 2;
-    b.expItems[2].moduleID = 8;
-    b.expItems[2].effectIndex = 2;
-    b.expItems[2].targetIndex = 40;
-    b.expItems[3].moduleID = 12;
-    b.expItems[3].effectIndex = 1;
-    b.expItems[3].targetIndex = -3;
-    b.expItems[5].minValue = 120; // beyond what the spin box shows
-    b.volumeMax = 100;
-    // Knob 1 on the volume, knob 2 on DLY with a stale code, knob 3 on a target outside the list.
-    b.quickKnobs[0].target = QuickAccessKnob::targetVolume;
-    b.quickKnobs[1].target = QuickAccessKnob::targetOfModule (MODULE_DLY);
-    b.quickKnobs[1].effectCode = 7;
-    b.quickKnobs[1].paramIndex = 3;
-    b.quickKnobs[2].target = 15;
-    b.quickKnobs[2].paramIndex = 2;
-}
-
 /** Every field of a block as text, so a test can see that nothing was written. */
 juce::String fieldsOf (const ControllAndEXPParam& b)
 {
@@ -118,7 +91,7 @@ TEST_F (NoEcho, ReportsAreShownAndNeverSentBack)
     EXPECT_EQ (exp1[2].moduleBox.getSelectedId(), 2);
     EXPECT_EQ (exp1[2].paramBox.getSelectedId(), 0);
     EXPECT_EQ (exp1[2].maximum.getValue(), 77);
-    EXPECT_EQ (dialog.exp1Settings->volume->minimum.getValue(), 100);
+    EXPECT_TRUE (dialog.exp1Settings->volume->minimum.showsNoNumber()) << "110 is no number the box shows";
     EXPECT_EQ (dialog.exp1Settings->volume->curveBox.getSelectedId(), 2);
 
     auto& exp2 = dialog.exp2Settings->rows;
@@ -150,9 +123,10 @@ TEST_F (NoEcho, AwkwardValuesShowAsOffOrNone)
     // Unset: OFF everywhere.
     EXPECT_EQ (exp1[0].moduleBox.getSelectedId(), 1);
     EXPECT_EQ (exp1[0].paramBox.getText(), off);
-    // Assigned for another effect: the effect loaded now and its parameter of that index.
+    // Assigned for another effect: the effect loaded now and its list, nothing selected.
     EXPECT_EQ (exp1[1].effectBox.getText(), "Warm Overdrive");
-    EXPECT_EQ (exp1[1].paramBox.getText(), "Level");
+    EXPECT_EQ (exp1[1].paramBox.getNumItems(), fixtureParamCount (MODULE_FX2));
+    EXPECT_EQ (exp1[1].paramBox.getSelectedId(), 0);
     // A parameter beyond the loaded effect's list: its list, nothing selected.
     EXPECT_EQ (exp1[2].paramBox.getNumItems(), fixtureParamCount (MODULE_DLY));
     EXPECT_EQ (exp1[2].paramBox.getSelectedId(), 0);
@@ -160,13 +134,13 @@ TEST_F (NoEcho, AwkwardValuesShowAsOffOrNone)
     EXPECT_EQ (exp1[3].moduleBox.getSelectedId(), 0);
     EXPECT_EQ (exp1[3].effectBox.getText(), off);
     EXPECT_EQ (exp1[3].paramBox.getText(), off);
-    EXPECT_EQ (dialog.exp2Settings->rows[1].minimum.getValue(), 100);
+    EXPECT_TRUE (dialog.exp2Settings->rows[1].minimum.showsNoNumber());
 
     auto& knobs = dialog.quickKnobSettings->knobs;
     EXPECT_EQ (knobs[0].effectBox.getText(), none);
     EXPECT_FALSE (knobs[0].paramBox.isEnabled());
     EXPECT_EQ (knobs[1].effectBox.getText(), "Analog Delay");
-    EXPECT_EQ (knobs[1].paramBox.getText(), "Tone");
+    EXPECT_EQ (knobs[1].paramBox.getSelectedId(), 0) << "a stale code names none of the loaded effect's parameters";
     EXPECT_EQ (knobs[2].targetBox.getSelectedId(), 0);
     EXPECT_EQ (knobs[2].effectBox.getText(), none);
     for (const auto& k : knobs)

@@ -160,9 +160,17 @@ TEST (ModelControls, OnlyTheUsersChangesComeThrough)
     spin.onUserValue = [&values] (int v) { values.push_back (v); };
     spin.show (120);
     testing_support::pumpFor (20);
-    EXPECT_EQ (spin.getValue(), 100);
+    EXPECT_TRUE (spin.showsNoNumber()) << "120 is no number the box shows";
+    EXPECT_EQ (values, std::vector<int>{});
+    // Each step differs from what is stored; each is passed on once, although the text change is
+    // reported too.
     clickArrow (spin, true);
     clickArrow (spin, false);
     testing_support::pumpFor (20);
-    EXPECT_EQ (values, std::vector<int>{99}) << "once, although the text change is reported too";
+    EXPECT_EQ (values, (std::vector<int>{100, 99}));
+    spin.show (99);
+    testing_support::pumpFor (20);
+    type (spin, 99);
+    testing_support::pumpFor (20);
+    EXPECT_EQ (values, (std::vector<int>{100, 99})) << "the stored number typed again";
 }

@@ -63,12 +63,20 @@ TEST_P (OpeningSettings, SendsNothingAndKeepsEveryStoredValue)
         EXPECT_TRUE (frames().empty());
         EXPECT_TRUE (StoredSettings::of (g) == before);
         EXPECT_EQ (driver.items ("fs1HoldBox"), juce::StringArray ({"Tap Tempo"}));
-        EXPECT_EQ (driver.box ("fs2HoldBox").getText(), "None");
+        // What the lists lack selects nothing, never another value.
+        EXPECT_EQ (driver.box ("fs2HoldBox").getSelectedId(), 0);
         EXPECT_EQ (driver.items ("bankPreSelectBox"), juce::StringArray ({"None"}));
-        EXPECT_EQ (driver.box ("bankPreSelectBox").getText(), "None");
+        EXPECT_EQ (driver.box ("bankPreSelectBox").getSelectedId(), 0);
         EXPECT_EQ (driver.box ("noCabABox").getText(), "");
         EXPECT_EQ (driver.box ("externFSLeftBox").getText(), "");
         EXPECT_EQ (driver.slider ("inputSlider").getValue(), 20.0);
+        g.input = 41;
+        driver.screen().handleCommandMessage (288);
+        EXPECT_EQ (driver.slider ("inputSlider").getValue(), 20.0) << "a level beyond the range: the slider's end";
+        EXPECT_EQ (driver.slider ("inputSlider").getTextFromValue (20.0), "---") << "and the marker";
+        g.input = 40;
+        driver.screen().handleCommandMessage (288);
+        EXPECT_EQ (driver.slider ("inputSlider").getTextFromValue (20.0), "20dB");
     }
 }
 
@@ -102,14 +110,14 @@ const Report reports[] = {
     {"USB right", Model::zr30, 0x2060B, {1}, "usbAudioRightBox", "Effect"},
     {"USB gain", Model::zr300, 0x20611, {25}, "usbGainSlider", "5"},
     {"USB out gain", Model::zr30, 0x20112, {26}, "usbOutGainSlider", "6"},
-    {"CTRL/TAP tap shows Tap Tempo", Model::zr300, 0x20100, {20}, "fs1HoldBox", "Tap Tempo"},
+    {"CTRL/TAP tap over another hold selects nothing", Model::zr300, 0x20100, {20}, "fs1HoldBox", ""},
     {"tap", Model::zr30, 0x20104, {9}, "fs3TapBox", "Looper"},
     {"hold", Model::zr300, 0x20103, {4}, "fs2HoldBox", "Patch -"},
     {"footswitch 4 hold", Model::zr300, 0x20107, {19}, "fs4HoldBox", "RVB OnOff"},
     {"pair 1+2", Model::zr30, 0x20108, {10}, "fs1And2Box", "Drum"},
     {"pair 3+4", Model::zr300, 0x2010A, {2}, "fs3And4Box", "Patch 2"},
     {"bank pre-select", Model::zr300, 0x2060F, {0}, "bankPreSelectBox", "Initial"},
-    {"EXP 2 pedal", Model::zr300, 0x20610, {0}, "bankPreSelectBox", "None"},
+    {"EXP 2 pedal over a bank pre-select", Model::zr300, 0x20610, {0}, "bankPreSelectBox", ""},
     {"EXP 2 two footswitches", Model::zr30, 0x20610, {2}, "exp2TypeBox", "Two Footswitch"},
     {"external left", Model::zr300, 0x2010B, {3}, "externFSLeftBox", "Drum OnOff"},
     {"ZR30 external module switch", Model::zr30, 0x2010B, {20}, "externFSLeftBox", "RVB OnOff"},

@@ -242,6 +242,16 @@ TEST_P (SettingsRenders, WindowAndWholeScreen)
     report (0x20610, {0});
     EXPECT_TRUE (testing_support::writeSnapshot (screen, name ("screen_pedal")).existsAsFile());
 
+    // Values the screen cannot show: a hold of Tap Tempo under an ordinary tap, a bank pre-select
+    // under a pedal, a level above its range, a value beyond a list.
+    report (0x20100, {3});
+    report (0x20101, {20});
+    report (0x2060F, {1});
+    report (0x20000, {50});
+    report (0x20102, {30});
+    EXPECT_TRUE (testing_support::writeSnapshot (screen, name ("screen_unshowable")).existsAsFile());
+    report (0x20000, {20});
+
     // Every control lies inside the screen, and none overlaps another.
     std::vector<juce::Component*> shown;
     for (auto* child : screen.getChildren())

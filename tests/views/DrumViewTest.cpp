@@ -87,12 +87,13 @@ std::string shown (DrumView& view)
         .toStdString();
 }
 
-/** What the controls must show for a state. */
+/** What the controls must show for a state: a tempo outside 40..250 as the marker. */
 std::string showing (const DrumState& s)
 {
+    const bool tempoShown = s.globalTempo >= 40 && s.globalTempo <= 250;
     return (juce::String (s.playing ? "play" : "stop") + " | " + DrumView::styleName (s.style) + " | " +
             juce::String (juce::jlimit (0, 99, s.volume)) + " | " +
-            juce::String (juce::jlimit (40, 250, s.globalTempo)) + "BPM")
+            (tempoShown ? juce::String (s.globalTempo) : juce::String ("---")) + "BPM")
         .toStdString();
 }
 
@@ -139,6 +140,14 @@ void press (int keyCode)
 void drag (juce::Slider& slider, double value)
 {
     slider.setValue (value, juce::sendNotificationSync);
+}
+
+/** A press and release at the right end of a slider's track, where it stands at its maximum. */
+void pressAtTheEnd (juce::Slider& slider)
+{
+    const juce::Point<float> end ((float)slider.getWidth() - 1.0f, (float)slider.getHeight() / 2.0f);
+    slider.mouseDown (testing_support::mouseAt (slider, end.x, end.y));
+    slider.mouseUp (testing_support::mouseAt (slider, end.x, end.y, {}));
 }
 
 /** Clicks the tempo, types over what it shows and leaves the field with a key (Return or Escape). */
@@ -355,6 +364,49 @@ TEST_F (DrumPanel, EachGestureSendsWhatItChangedAndStoresIt)
          {},
          start},
         {"the shown tempo confirmed", true, 1, start, [] (DrumView& v) { typeTempo (v, "100"); }, {}, start},
+        // A stored value the panel cannot show: every choice differs from it and reaches the unit.
+        {"250 typed over a tempo of 300",
+         true,
+         0,
+         with ([] (DrumState& s) { s.globalTempo = 300; }),
+         [] (DrumView& v) { typeTempo (v, "250"); },
+         {tempoFrame (250)},
+         with ([] (DrumState& s) { s.globalTempo = 250; })},
+        {"40 typed over a tempo of 20",
+         true,
+         0,
+         with ([] (DrumState& s) { s.globalTempo = 20; }),
+         [] (DrumView& v) { typeTempo (v, "40"); },
+         {tempoFrame (40)},
+         with ([] (DrumState& s) { s.globalTempo = 40; })},
+        {"the marker left as it was",
+         true,
+         0,
+         with ([] (DrumState& s) { s.globalTempo = 300; }),
+         [] (DrumView& v) { typeTempo (v, "---BPM"); },
+         {},
+         with ([] (DrumState& s) { s.globalTempo = 300; })},
+        {"Escape over the marker",
+         true,
+         0,
+         with ([] (DrumState& s) { s.globalTempo = 300; }),
+         [] (DrumView& v) { typeTempo (v, "250", juce::KeyPress::escapeKey); },
+         {},
+         with ([] (DrumState& s) { s.globalTempo = 300; })},
+        {"a press at the end under a volume above 99",
+         true,
+         0,
+         with ([] (DrumState& s) { s.volume = 120; }),
+         [] (DrumView& v) { pressAtTheEnd (v.volumeSlider); },
+         {cc (61, 99)},
+         with ([] (DrumState& s) { s.volume = 99; })},
+        {"a press at the end at 99",
+         true,
+         0,
+         with ([] (DrumState& s) { s.volume = 99; }),
+         [] (DrumView& v) { pressAtTheEnd (v.volumeSlider); },
+         {},
+         with ([] (DrumState& s) { s.volume = 99; })},
     };
 
     for (const auto& c : cases)
@@ -426,7 +478,7 @@ TEST_F (DrumPanel, OpeningShowsTheStoredStateAndSendsNothing)
     auto view = makeView();
     EXPECT_EQ (sentNow(), std::vector<Bytes>());
     EXPECT_EQ (DrumState::stored(), stored);
-    EXPECT_EQ (shown (*view), "play | Mazurke | 33 | 250BPM");
+    EXPECT_EQ (shown (*view), "play | Mazurke | 33 | ---BPM");
 }
 
 TEST_F (DrumPanel, UnitReportsAreShownAndNothingGoesBack)
@@ -456,9 +508,10 @@ TEST_F (DrumPanel, UnitReportsAreShownAndNothingGoesBack)
         {"volume by frame", frame (0x10103, {0}), with ([] (DrumState& s) { s.volume = 0; })},
         {"volume above 99", controller (61, 127), with ([] (DrumState& s) { s.volume = 127; })},
         {"global tempo", frame (0x20020, {0x01, 0x00}), with ([] (DrumState& s) { s.globalTempo = 128; })},
-        {"global tempo 300 shows 250", frame (0x20020, {0x02, 0x2C}),
+        {"global tempo 300 shows the marker", frame (0x20020, {0x02, 0x2C}),
          with ([] (DrumState& s) { s.globalTempo = 300; })},
-        {"global tempo 20 shows 40", frame (0x20020, {0x00, 0x14}), with ([] (DrumState& s) { s.globalTempo = 20; })},
+        {"global tempo 20 shows the marker", frame (0x20020, {0x00, 0x14}),
+         with ([] (DrumState& s) { s.globalTempo = 20; })},
         {"tempo by CC 74", controller (74, 66), with ([] (DrumState& s) { s.globalTempo = 66; })},
         {"tempo by CC 73", controller (73, 1), with ([] (DrumState& s) { s.globalTempo = 128 + 100; })},
     };
@@ -644,6 +697,15 @@ TEST_P (DrumPanelRenders, PanelStoppedPlayingAndItsMenu)
     arrive();
     EXPECT_EQ (shown (*view), "play | Metronome 9/8 | 15 | 250BPM");
     EXPECT_TRUE (testing_support::writeSnapshot (*view, name ("playing")).existsAsFile());
+
+    // What the panel cannot show: no style name, the slider at its end dimmed, the tempo's marker.
+    sim::sendControlChange (unit, 0, 60, 120);
+    sim::sendControlChange (unit, 0, 61, 127);
+    sim::sendReport (unit, 0x20020, device_test::payloadOf ({0x02, 0x2C}));
+    arrive();
+    EXPECT_EQ (shown (*view), "play |  | 99 | ---BPM");
+    EXPECT_LT (view->volumeSlider.getAlpha(), 1.0f);
+    EXPECT_TRUE (testing_support::writeSnapshot (*view, name ("unshowable")).existsAsFile());
 
     // The menu and its last submenu as the framework draws them. Made and drawn before the message
     // loop runs again: a headless process is no foreground application, so the framework's menu

@@ -166,6 +166,26 @@ const std::vector<GestureCase<NormalView>> cases = {
      mode,
      2},
     {"lever selector pressed on the item it holds", {{mode, 1}}, [] (NormalView& p) { pressItem (p, 1); }, {}, mode, 1},
+    // Stored values the controls cannot show: whatever the user gives them differs and is sent.
+    {"lever selector pressed on its last item over a value beyond its items",
+     {{mode, 5}},
+     [] (NormalView& p) { pressItem (p, 2); },
+     {edit (mode, 0, 2)},
+     mode,
+     2},
+    {"lever selector pressed on its first item over a value beyond its items",
+     {{mode, 3}},
+     [] (NormalView& p) { pressItem (p, 0); },
+     {edit (mode, 0, 0)},
+     mode,
+     0},
+    {"knob typed the end it stands at over a value above its range",
+     {{mix, 150}},
+     [] (NormalView& p) { type (knob (p, "Mix"), 100); },
+     {edit (mix, 0, 100)},
+     mix,
+     100},
+    {"knob typed the value it holds", {{mix, 30}}, [] (NormalView& p) { type (knob (p, "Mix"), 30); }, {}, mix, 30},
     {"knob naming a parameter the slot does not hold",
      {{spare, 5}},
      [] (NormalView& p) { type (knob (p, "Spare"), 9); },
@@ -178,6 +198,35 @@ const std::vector<GestureCase<NormalView>> cases = {
 TEST_F (NormalViewTest, EveryControlKindSendsOnlyWhatTheUserChanged)
 {
     checkGestures (MODULE_DLY, *delay.entry, cases);
+}
+
+TEST_F (NormalViewTest, AValueAControlCannotShowLightsNoItemAndDimsTheKnob)
+{
+    stored (mode) = 7;
+    stored (mix) = 150;
+    stored (time) = 100;
+    auto page = showPage();
+    EXPECT_LT (lever (*page).getValue(), 0.0) << "no item is lit";
+    EXPECT_EQ (knob (*page, "Mix").getValue(), 100.0) << "at its nearest end";
+    EXPECT_LT (knob (*page, "Mix").getAlpha(), 1.0f) << "dimmed";
+    EXPECT_EQ (knob (*page, "Time").getAlpha(), 1.0f);
+    clearSent();
+
+    // Once the user has given them a value, they show it as any other.
+    pressItem (*page, 1);
+    type (knob (*page, "Mix"), 100);
+    EXPECT_EQ (sent(), (std::vector<Bytes>{edit (mode, 0, 1), edit (mix, 0, 100)}));
+    EXPECT_EQ (lever (*page).getValue(), 1.0);
+    EXPECT_EQ (lever (*page).getMinimum(), 0.0);
+    EXPECT_EQ (knob (*page, "Mix").getAlpha(), 1.0f);
+
+    // A report of a value it can show again.
+    stored (mode) = 7;
+    page->updateValue (&patch());
+    stored (mode) = 2;
+    page->updateValue (&patch());
+    EXPECT_EQ (lever (*page).getValue(), 2.0);
+    EXPECT_EQ (lever (*page).getMinimum(), 0.0);
 }
 
 TEST_F (NormalViewTest, AKnobSendsOnceAtTheEndOfADrag)

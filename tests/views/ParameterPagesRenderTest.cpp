@@ -96,6 +96,51 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
     EXPECT_TRUE (sent().empty());
 }
 
+TEST_P (ParameterPagesRender, ValuesAPageCannotShowAreWritten)
+{
+    // Every parameter stored above every range: knobs at their ends, dimmed, with the marker in
+    // their value boxes, lever selectors with no item lit, faders at their tops, dimmed.
+    const auto& c = GetParam();
+    const looktest::ScopedDefaultLook look;
+    const looktest::ScopedLanguage language (c.language);
+    ConstVar::getInstance()->scale = c.scale;
+    for (const auto& [module, effect] :
+         {Shown{MODULE_FX1, "Auto Wah"}, Shown{MODULE_DLY, "Analog Delay"}, Shown{MODULE_EQ, "Band EQ 10"}})
+    {
+        SCOPED_TRACE (effect);
+        auto* entry = shippedEntry (module, effect);
+        ASSERT_NE (entry, nullptr);
+        load (module, *entry);
+        for (auto* param : patch().effects[module]->params)
+            param->value = 0x3FFF;
+        std::unique_ptr<juce::Component> page;
+        if (module == MODULE_EQ)
+        {
+            auto eq = std::make_unique<EQView> (reports());
+            eq->setupUpdate (entry);
+            eq->updateValue (&patch());
+            for (auto* fader : eq->getAlgorithmModel()->sliders)
+                EXPECT_LT (fader->getAlpha(), 1.0f);
+            page = std::move (eq);
+        }
+        else
+        {
+            auto normal = std::make_unique<NormalView> (reports(), entry);
+            normal->updateValue (&patch());
+            for (auto* knob : normal->getAlgorithmModel()->knobs)
+                EXPECT_LT (knob->getAlpha(), 1.0f);
+            page = std::move (normal);
+        }
+        PageHolder holder (*page, 266);
+        settle();
+        const auto name = juce::String (kModuleNames[module]) + "_" + juce::String (effect).replace (" ", "_") +
+                          "_unshowable_" + looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
+        EXPECT_TRUE (testing_support::writeSnapshot (holder, "pages/" + name).existsAsFile());
+        holder.removeChildComponent (page.get());
+    }
+    EXPECT_TRUE (sent().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P (BothLanguagesAtTwoScales, ParameterPagesRender,
                           ::testing::Values (RenderCase{looktest::Language::english, 1.0f},
                                              RenderCase{looktest::Language::english, 1.6f},

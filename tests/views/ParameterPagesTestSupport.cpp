@@ -1,5 +1,7 @@
 #include "ParameterPagesTestSupport.h"
 
+#include "views/EQView.h"
+
 #include "model/DataManager.h"
 #include "model/EffectSlots.h"
 #include "model/PresetManager.h"
@@ -89,6 +91,9 @@ void press (juce::Component& control, float x, float y)
 {
     control.mouseDown (mouseAt (control, x, y));
     control.mouseUp (mouseAt (control, x, y));
+    // The framework hands the same event to the component's mouse listeners after the component.
+    if (auto* page = dynamic_cast<EQView*> (control.getParentComponent()))
+        page->mouseUp (mouseAt (control, x, y));
 }
 
 //==============================================================================

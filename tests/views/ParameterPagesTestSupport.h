@@ -122,7 +122,8 @@ inline juce::MouseEvent hoverAt (juce::Component& c, float x, float y)
 }
 /** A number typed into a knob's value box and confirmed: one gesture (drag start, value, drag end). */
 void type (juce::Slider& knob, double value);
-/** A press at (x, y) on a control, held and released there. */
+/** A press at (x, y) on a control, held and released there; the release also reaches the page when
+    it listens to the control's pointer, as the framework delivers it. */
 void press (juce::Component& control, float x, float y);
 
 /** The editor screen's background behind a page at its place, so that a render shows the page as
