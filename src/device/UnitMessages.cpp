@@ -39,7 +39,10 @@ struct Payload
 void writeOut (const std::string& text)
 {
     if (MIDIManager::dumpTraffic)
+    {
         std::fwrite (text.data(), 1, text.size(), stdout);
+        std::fflush (stdout);
+    }
 }
 
 void logIgnored (juce::uint32 address, const char* what, int value)
