@@ -117,6 +117,12 @@ void SimulatedUnit::setSilent (bool isSilent)
     silent = isSilent;
 }
 
+void SimulatedUnit::silenceFrom (std::function<bool (const juce::MidiMessage&)> question)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    silencingQuestion = std::move (question);
+}
+
 //==============================================================================
 std::vector<juce::MidiMessage> SimulatedUnit::log() const
 {
@@ -228,6 +234,11 @@ void SimulatedUnit::receiveFromEditor (const juce::MidiMessage& message)
     {
         const std::lock_guard<std::mutex> guard (lock);
         received.push_back (message);
+        if (silencingQuestion && silencingQuestion (message))
+        {
+            silent = true;
+            silencingQuestion = nullptr;
+        }
         const auto now = Clock::now();
         endIdleLocked (now);
         incoming.push_back ({now, message});
