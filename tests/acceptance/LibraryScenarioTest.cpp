@@ -614,6 +614,16 @@ TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
     unit.clearLog();
     if (c.tailUnanswered)
         upload.ignoreNext (sim::SimUpload::Packet::tail, 1000);
+    else
+        // The cable goes while the head of the next patch is on its way, however fast the rest
+        // would have gone.
+        unit.silenceFrom (
+            [heads = 0, next = c.stored + 1] (const juce::MidiMessage& m) mutable
+            {
+                return MIDIHelper::isParameterFrame (m) &&
+                       MIDIHelper::addressOf (m) == chunked::addressesFor (REQUEST_STORED_PRESET).head &&
+                       ++heads == next;
+            });
     importThrough (false, write ("in.prst", writePresetFile (records, presetFileIRFromCatalogue)));
     ASSERT_TRUE (
         waitFor ([&] { return upload.recordsStored() >= c.stored && (!c.tailUnanswered || tailsSent() > c.stored); },
@@ -646,6 +656,7 @@ TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
     }
 
     // Plugged in again at once, the unit is read whole and nothing of the upload follows.
+    unit.setSilent (false);
     plugIn();
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
     settle();
