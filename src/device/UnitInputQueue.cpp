@@ -22,23 +22,12 @@ UnitInputQueue::Tier UnitInputQueue::tierOf (const juce::MidiMessage& message)
     if (!match)
         return Tier::state;
     using addressmap::Param;
-    switch (match->row->param)
-    {
-        case Param::softwareState:
-        case Param::linkSync:
-        case Param::updateEnd:
-        case Param::updateInfo:
-        case Param::irBlock:
-        case Param::storedPatchRead:
-        case Param::globalBlock:
-        case Param::patchPacket:
-        case Param::patchAck:
-            return Tier::awaitedAnswer;
-        case Param::factoryReset:
-            return Tier::factoryReset;
-        default:
-            return Tier::state;
-    }
+    const auto param = match->row->param;
+    if (param == Param::factoryReset)
+        return Tier::factoryReset;
+    if (param == Param::softwareState || param == Param::linkSync || addressmap::handedOnWhole (param))
+        return Tier::awaitedAnswer;
+    return Tier::state;
 }
 
 void UnitInputQueue::push (const juce::MidiMessage& message)

@@ -60,7 +60,7 @@ int readStepAskedBy (const juce::MidiMessage& message)
             return RequestPreset::kFirstIRStep + MIDIHelper::payloadByte (message, 1);
         case 0x20800:
             return (MIDIHelper::payloadByte (message, 1) == 0 ? RequestPreset::kFirstFactoryStep
-                                                               : RequestPreset::kFirstUserStep) +
+                                                              : RequestPreset::kFirstUserStep) +
                    MIDIHelper::payloadByte (message, 2);
         case 0x20A00:
             return RequestPreset::kEditBufferStep;

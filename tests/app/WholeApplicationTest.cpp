@@ -71,7 +71,7 @@ TEST (WholeApplication, HarnessServesAScriptItsDumpAsItGoesAndACentredWindow)
     const juce::InterProcessLock::ScopedLockType turn (turns);
     const auto script = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/app/harness_for_scripts.sh");
     const auto failures = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output/app/harness-for-scripts");
-    const auto command = "bash " + script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() +
-                         " " + failures.getFullPathName().quoted();
+    const auto command = "bash " + script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " " +
+                         failures.getFullPathName().quoted();
     EXPECT_EQ (std::system (command.toRawUTF8()), 0) << command;
 }

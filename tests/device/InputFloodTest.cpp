@@ -64,15 +64,23 @@ TEST (UnitInputQueue, ProgramChangesWaitingBehindOneAnotherLeaveOnlyTheLast)
     } cases[] = {
         {"a burst of selections", {program (1), program (2), program (3)}, {program (3)}},
         {"the last channel counts", {program (1, 0), program (2, 5)}, {program (2, 5)}},
-        {"a bank select between them", {program (1), control (0, 1), program (2)}, {program (1), control (0, 1), program (2)}},
-        {"a report between them", {program (1), volumeReport (4), program (2)}, {program (1), volumeReport (4), program (2)}},
+        {"a bank select between them",
+         {program (1), control (0, 1), program (2)},
+         {program (1), control (0, 1), program (2)}},
+        {"a report between them",
+         {program (1), volumeReport (4), program (2)},
+         {program (1), volumeReport (4), program (2)}},
         {"an answer between them", {program (1), ack (0), program (2)}, {program (1), ack (0), program (2)}},
         {"behind other messages", {ack (0), program (1), program (2)}, {ack (0), program (2)}},
         // Programs 99 and up select nothing, they only set the channel.
-        {"one that selects nothing keeps the selection before it", {program (5), program (120)}, {program (5), program (120)}},
+        {"one that selects nothing keeps the selection before it",
+         {program (5), program (120)},
+         {program (5), program (120)}},
         {"a selection takes the place of one that selects nothing", {program (120), program (5)}, {program (5)}},
         {"and so does another that selects nothing", {program (120), program (121, 2)}, {program (121, 2)}},
-        {"a selection after one that selects nothing", {program (5), program (120), program (7)}, {program (5), program (7)}},
+        {"a selection after one that selects nothing",
+         {program (5), program (120), program (7)},
+         {program (5), program (7)}},
     };
     for (const auto& c : cases)
     {
@@ -181,7 +189,7 @@ TEST (UnitInputQueue, TheByteBoundHoldsAndAMessageAboveItIsDropped)
     UnitInputQueue queue;
     for (int i = 0; i < 40; ++i)
     {
-        large[13] = (juce::uint8)(i & 0x7F);
+        large[13] = (juce::uint8) (i & 0x7F);
         queue.push (messageOf (large));
         ASSERT_LE (queue.bytes(), UnitInputQueue::kMaxBytes);
     }

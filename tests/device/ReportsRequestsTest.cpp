@@ -187,21 +187,16 @@ TEST_F (UnitReads, OutOfStepOnlyTheDirectAnswersGoOut)
 TEST_F (UnitReads, TheDrumOnReadIsAnsweredOnceTheUnitSaysTheLinkIsInStep)
 {
     // Through the ports, as the unit asks: first while its link-sync report says out of step.
-    sim::sendReport (unit, 0x501, {0, 1, 1});
-    settle();
-    ASSERT_FALSE (manager->synced);
-    unit.clearLog();
-    sim::sendRead (unit, 0x10100);
-    settle();
-    EXPECT_TRUE (sent().empty());
-
-    sim::sendReport (unit, 0x501, {1, 1, 1});
-    settle();
-    ASSERT_TRUE (manager->synced);
-    unit.clearLog();
-    sim::sendRead (unit, 0x10100);
-    settle();
-    EXPECT_EQ (sent(), (std::vector<Bytes>{control (58, 127)}));
+    for (const bool inStep : {false, true})
+    {
+        sim::sendReport (unit, 0x501, {inStep ? 1 : 0, 1, 1});
+        settle();
+        ASSERT_EQ (manager->synced, inStep);
+        unit.clearLog();
+        sim::sendRead (unit, 0x10100);
+        settle();
+        EXPECT_EQ (sent(), inStep ? std::vector<Bytes>{control (58, 127)} : std::vector<Bytes>{}) << inStep;
+    }
 }
 
 TEST_F (UnitReads, PatchAnswersFollowThePatchEncoder)
