@@ -115,6 +115,8 @@ void SimulatedUnit::setSilent (bool isSilent)
 {
     const std::lock_guard<std::mutex> guard (lock);
     silent = isSilent;
+    if (!isSilent)
+        silencingQuestion = nullptr;
 }
 
 void SimulatedUnit::silenceFrom (std::function<bool (const juce::MidiMessage&)> question)

@@ -85,8 +85,8 @@ public:
     /** The unit falls silent (as setSilent (true)) when the first message from the editor that
         `question` accepts reaches it, before it handles that message: a cable pulled at an exact
         point of an exchange, however the threads are scheduled. Once only; setSilent (false) ends
-        the silence. `question` is called on the sender's thread under the unit's lock: it must
-        not call the unit. */
+        the silence, or the wait for the question. `question` is called on the sender's thread
+        under the unit's lock: it must not call the unit. */
     void silenceFrom (std::function<bool (const juce::MidiMessage&)> question);
     int modelIndex() const { return options.modelIndex; }
 

@@ -593,15 +593,17 @@ struct UnplugCase
 class UnpluggedUpload : public PatchFileScenario, public ::testing::WithParamInterface<UnplugCase>
 {
 protected:
-    /** Tails of stored patches that reached the unit. */
-    int tailsSent() const
+    /** Frames at an address that reached the unit. */
+    int sentTo (juce::uint32 address) const
     {
-        const auto address = chunked::addressesFor (REQUEST_STORED_PRESET).tail;
         int n = 0;
         for (const auto& message : unit.log())
             n += MIDIHelper::isParameterFrame (message) && MIDIHelper::addressOf (message) == address;
         return n;
     }
+    /** Tails and heads of stored patches that reached the unit. */
+    int tailsSent() const { return sentTo (chunked::addressesFor (REQUEST_STORED_PRESET).tail); }
+    int headsSent() const { return sentTo (chunked::addressesFor (REQUEST_STORED_PRESET).head); }
 };
 } // namespace
 
@@ -625,9 +627,12 @@ TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
                        ++heads == next;
             });
     importThrough (false, write ("in.prst", writePresetFile (records, presetFileIRFromCatalogue)));
-    ASSERT_TRUE (
-        waitFor ([&] { return upload.recordsStored() >= c.stored && (!c.tailUnanswered || tailsSent() > c.stored); },
-                 "the upload under way"));
+    ASSERT_TRUE (waitFor (
+        [&] {
+            return upload.recordsStored() >= c.stored &&
+                   (c.tailUnanswered ? tailsSent() > c.stored : headsSent() > c.stored);
+        },
+        "the upload under way"));
     ASSERT_FALSE (libraryIdle()) << "the upload ended before the cable went";
     unplugAndWaitForDisconnectedScreen();
     settle();

@@ -77,8 +77,13 @@ TEST_P (UnpluggedRead, LeavesNothingRunningAndTheNextConnectionReadsEverything)
     const int step = GetParam().step;
     unit.silenceFrom ([step] (const juce::MidiMessage& m) { return readStepAskedBy (m) == step; });
     startEditor();
+    const auto asked = [this, step]
+    {
+        const auto log = unit.log();
+        return std::any_of (log.begin(), log.end(), [step] (const auto& m) { return readStepAskedBy (m) == step; });
+    };
     ASSERT_TRUE (waitFor (
-        [this] { return controller->requestPreset != nullptr && controller->requestPreset->step >= GetParam().step; },
+        [&] { return controller->requestPreset != nullptr && controller->requestPreset->step >= step && asked(); },
         "the read reaching its step"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this]
