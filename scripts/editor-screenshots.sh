@@ -175,13 +175,14 @@ settle_on() { # what [x y]: waits for the editor's window (at x y when given) an
 
 # A ZR300: the read, the editor screen, its windows, menus and dialogs.
 editor_run() {
-  start --latency=1
+  start --latency=1 "--state-file=$work/state.txt"
   reading() { xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$window"; }
   wait_for "reading window" reading
   sleep 1
   shot reading
-  # The window moves to the top left once the editor screen is shown after the read.
-  settle_on "editor screen" 40 30
+  # The harness notes the editor screen once it is shown after the read (its window stays centred).
+  wait_for "editor screen" grep -qs "editor shown" "$work/state.txt"
+  settle_on "editor screen"
   shot_of_editor tips
   # The tips overlay's Skip button: 60 x 30, centred, 70 pixels above the bottom, not scaled.
   local cw=$(awk "BEGIN { print int(1000 * $scale) }") ch=$(awk "BEGIN { print int(572 * $scale) }")

@@ -115,6 +115,14 @@ void SimulatedUnit::setSilent (bool isSilent)
 {
     const std::lock_guard<std::mutex> guard (lock);
     silent = isSilent;
+    if (!isSilent)
+        silencingQuestion = nullptr;
+}
+
+void SimulatedUnit::silenceFrom (std::function<bool (const juce::MidiMessage&)> question)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    silencingQuestion = std::move (question);
 }
 
 //==============================================================================
@@ -228,6 +236,11 @@ void SimulatedUnit::receiveFromEditor (const juce::MidiMessage& message)
     {
         const std::lock_guard<std::mutex> guard (lock);
         received.push_back (message);
+        if (silencingQuestion && silencingQuestion (message))
+        {
+            silent = true;
+            silencingQuestion = nullptr;
+        }
         const auto now = Clock::now();
         endIdleLocked (now);
         incoming.push_back ({now, message});

@@ -12,7 +12,8 @@
 //   with the unit in normal mode (0x500: 1, model) and in step on factory patch 1 (0x501: 1, 0, 1).
 // - Exchanges beyond that are added as handlers, which see each message before the store does.
 // - Faults: the unit's next messages can be dropped, corrupted, sent twice or held back, or it can
-//   fall silent; a number of messages can be spared first, so a fault hits the middle of an exchange.
+//   fall silent (now, or when a given question arrives); a number of messages can be spared first,
+//   so a fault hits the middle of an exchange.
 
 #include "device/MIDIHelper.h"
 #include "sim/VirtualMidiPorts.h"
@@ -81,6 +82,12 @@ public:
     bool faultsPending() const;
     /** While silent the unit sends nothing at all. */
     void setSilent (bool silent);
+    /** The unit falls silent (as setSilent (true)) when the first message from the editor that
+        `question` accepts reaches it, before it handles that message: a cable pulled at an exact
+        point of an exchange, however the threads are scheduled. Once only; setSilent (false) ends
+        the silence, or the wait for the question. `question` is called on the sender's thread
+        under the unit's lock: it must not call the unit. */
+    void silenceFrom (std::function<bool (const juce::MidiMessage&)> question);
     int modelIndex() const { return options.modelIndex; }
 
     //==========================================================================
@@ -147,6 +154,7 @@ private:
     Clock::duration extraDelay{};
     int toSpare = 0;
     bool silent = false;
+    std::function<bool (const juce::MidiMessage&)> silencingQuestion;
     bool busy = false;
     /** When the message being handled reached the unit; its answers are due the latency after. */
     std::optional<Clock::time_point> handlingArrived;

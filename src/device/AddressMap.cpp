@@ -120,6 +120,23 @@ const Row& rowOf (Param param)
     return table.front();
 }
 
+bool handedOnWhole (Param param)
+{
+    switch (param)
+    {
+        case Param::updateEnd:
+        case Param::updateInfo:
+        case Param::irBlock:
+        case Param::storedPatchRead:
+        case Param::globalBlock:
+        case Param::patchPacket:
+        case Param::patchAck:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<Match> find (uint32 address)
 {
     const auto family = (int)(address >> 28);

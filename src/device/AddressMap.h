@@ -129,6 +129,11 @@ const std::vector<Row>& rows();
 /** The row of a param. */
 const Row& rowOf (Param param);
 
+/** Whether the dispatcher hands a row's messages on whole, to the transfers and the firmware update:
+    the update's frames at 0x502-0x504, the IR block, the stored-patch and global blocks, the patch
+    packets and their acknowledgements. */
+bool handedOnWhole (Param param);
+
 /** An address found in the table. */
 struct Match
 {

@@ -2,8 +2,36 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include <cstdio>
+
+#if JUCE_LINUX && JUCE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace
 {
+#if JUCE_LINUX && JUCE_ALSA
+void ignoreAlsaError (const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/** Whether the system's MIDI service can be reached. On Linux it is the ALSA sequencer, whose
+    library writes every failed open to standard error: the framework opens it for each port list,
+    so the probe opens it once with the library's messages off. Message thread. */
+bool midiSystemPresent()
+{
+#if JUCE_LINUX && JUCE_ALSA
+    snd_lib_error_set_handler (ignoreAlsaError);
+    snd_seq_t* sequencer = nullptr;
+    const bool opened = snd_seq_open (&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) == 0;
+    if (opened)
+        snd_seq_close (sequencer);
+    snd_lib_error_set_handler (nullptr);
+    return opened;
+#else
+    return true;
+#endif
+}
+
 juce::Array<MidiPortInfo> toPortInfos (const juce::Array<juce::MidiDeviceInfo>& devices)
 {
     juce::Array<MidiPortInfo> infos;
@@ -51,16 +79,19 @@ private:
     std::unique_ptr<juce::MidiInput> port;
 };
 
+// Without a MIDI system the lists are empty, and this is said once on standard error; the watch
+// keeps asking quietly and finds the ports once the system is there. The system is probed before
+// each list until one has ports, and again after a list comes back empty.
 class JuceMidiBackend final : public MidiPortBackend
 {
 public:
     juce::Array<MidiPortInfo> getOutputDevices() override
     {
-        return toPortInfos (juce::MidiOutput::getAvailableDevices());
+        return listed ([] { return juce::MidiOutput::getAvailableDevices(); });
     }
     juce::Array<MidiPortInfo> getInputDevices() override
     {
-        return toPortInfos (juce::MidiInput::getAvailableDevices());
+        return listed ([] { return juce::MidiInput::getAvailableDevices(); });
     }
 
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override
@@ -78,6 +109,30 @@ public:
             return nullptr;
         return input;
     }
+
+private:
+    template <typename List> juce::Array<MidiPortInfo> listed (List list)
+    {
+        if (!systemSeen)
+        {
+            if (!midiSystemPresent())
+            {
+                if (!absenceTold)
+                    std::fputs ("No MIDI system: the ALSA sequencer cannot be opened. The editor keeps "
+                                "looking for the unit and connects once the system is there.\n",
+                                stderr);
+                absenceTold = true;
+                return {};
+            }
+            absenceTold = false;
+        }
+        auto ports = toPortInfos (list());
+        systemSeen = !ports.isEmpty();
+        return ports;
+    }
+
+    bool systemSeen = false;
+    bool absenceTold = false;
 };
 } // namespace
 

@@ -193,6 +193,12 @@ void MIDIManager::timerCallback()
     }
 }
 
+size_t MIDIManager::queuedMessages() const
+{
+    const juce::ScopedLock sl (queueLock);
+    return pending.size();
+}
+
 bool MIDIManager::portsOpen() const
 {
     const juce::ScopedLock sl (outputLock);
@@ -206,7 +212,7 @@ void MIDIManager::handleIncomingMidiMessage (MidiInputPort* source, const juce::
         return;
     {
         const juce::ScopedLock sl (queueLock);
-        pending.push_back (message);
+        pending.push (message);
     }
     triggerAsyncUpdate();
 }
@@ -222,21 +228,22 @@ void MIDIManager::processPendingMessages()
     // One message at a time from the front, so a listener that runs a modal loop (and with it this
     // handler again) cannot reorder what the unit sent. Only what is queued now: a unit that keeps
     // sending must not keep the message thread from everything else (later arrivals trigger again).
-    size_t budget = 0;
+    size_t budget = 0, dropped = 0;
     {
         const juce::ScopedLock sl (queueLock);
         budget = pending.size();
+        dropped = pending.takeDropped();
     }
+    if (dropped > 0 && dumpTraffic)
+        dump ("input queue full: " + std::to_string (dropped) + " messages of the unit dropped\n");
     for (; budget > 0; --budget)
     {
         // Constructed, never assigned: JUCE 7.0.5's move assignment leaks a heap-held message.
         std::optional<juce::MidiMessage> message;
         {
             const juce::ScopedLock sl (queueLock);
-            if (pending.empty())
+            if (!pending.popOldest (message))
                 return;
-            message.emplace (std::move (pending.front()));
-            pending.pop_front();
         }
         handleUnitMessage (*message);
     }
@@ -317,5 +324,8 @@ void MIDIManager::sendDataMsg (unsigned int address, const juce::Array<uint8>& d
 
 void MIDIManager::dump (const std::string& text)
 {
+    // Flushed at once: a script reading a pipe sees each frame as it goes, and none is left in the
+    // buffer when the program is ended.
     std::fwrite (text.data(), 1, text.size(), stdout);
+    std::fflush (stdout);
 }

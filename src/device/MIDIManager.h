@@ -5,11 +5,12 @@
 //
 // Threads. The ports' input thread only collects complete messages from the unit's input and hands
 // them, in arrival order, to the message thread; decoding, model writes and every listener call
-// happen there. Frames may be sent from any thread (a sender off the message thread never scans);
-// channel messages read their channel from the global settings, so they belong to the message
-// thread. One output lock serialises the output, and the listener lock (recursive, held for a whole
-// walk) is never taken while the output lock is held. Only the message thread opens, replaces or
-// closes a port, and it closes none while it holds either lock.
+// happen there. The queue between them is bounded and merges program changes (UnitInputQueue.h).
+// Frames may be sent from any thread (a sender off the message thread never scans); channel
+// messages read their channel from the global settings, so they belong to the message thread. One
+// output lock serialises the output, and the listener lock (recursive, held for a whole walk) is
+// never taken while the output lock is held. Only the message thread opens, replaces or closes a
+// port, and it closes none while it holds either lock.
 //
 // Connection watch, every poll period on the message thread:
 //   1. While no unit name is stored or either port is closed, scan the ports.
@@ -31,9 +32,9 @@
 #include "device/MIDIListenerList.h"
 #include "device/MidiPortBackend.h"
 #include "device/UnitChangeSender.h"
+#include "device/UnitInputQueue.h"
 
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
 
     /** Both ports open (a snapshot). */
     bool portsOpen() const;
+    /** The unit's messages waiting for the message thread (a snapshot). */
+    size_t queuedMessages() const;
 
     /** Decodes the messages queued so far, now. Message thread; tests. */
     void processPendingMessages();
@@ -140,7 +143,7 @@ private:
     /** Inputs taken out inside a listener walk, closed once no walk runs on the message thread. */
     std::vector<std::unique_ptr<MidiInputPort>> retiredInputs;
     juce::CriticalSection queueLock;
-    std::deque<juce::MidiMessage> pending;
+    UnitInputQueue pending;
     int timeCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDIManager)

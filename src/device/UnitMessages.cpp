@@ -39,7 +39,10 @@ struct Payload
 void writeOut (const std::string& text)
 {
     if (MIDIManager::dumpTraffic)
+    {
         std::fwrite (text.data(), 1, text.size(), stdout);
+        std::fflush (stdout);
+    }
 }
 
 void logIgnored (juce::uint32 address, const char* what, int value)
@@ -75,17 +78,10 @@ juce::String nameFrom (const Payload& p, int first, bool stopAtZero = true)
     the software state (whose short forms mean something) need none. */
 int bytesRead (Param param)
 {
+    if (param == Param::softwareState || addressmap::handedOnWhole (param))
+        return 0;
     switch (param)
     {
-        case Param::softwareState:
-        case Param::updateEnd:
-        case Param::updateInfo:
-        case Param::irBlock:
-        case Param::storedPatchRead:
-        case Param::globalBlock:
-        case Param::patchPacket:
-        case Param::patchAck:
-            return 0;
         case Param::globalTempo:
         case Param::currentPatch:
         case Param::savePatch:

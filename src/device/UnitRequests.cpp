@@ -1,7 +1,8 @@
 // The unit's reads of the editor's values (parameter frames with command 0x11). Most are answered
 // by the encoder that sends the same value when the user edits it, so the answer follows that
 // encoder's rules (nothing while the link is out of step, nothing for a muted patch). The drum
-// machine's four values and the patch tempo go out directly whenever both ports are open. A read
+// machine's play flag, style and volume and the patch tempo go out directly whenever both ports
+// are open; its on flag is a global setting and waits for the link like the others. A read
 // at the global-block address carries the unit's block, which is taken when its byte sum is right.
 // An address without a read row gets no answer.
 
@@ -53,8 +54,9 @@ void MIDIManager::sysExRequestDeal (const juce::MidiMessage& message)
         case Param::tunerMode:
             return library.tuner.valueChanged (TUNER_MODE);
         // The drum machine has no frame of its own that the editor writes: its controllers answer.
+        // The drum-on flag is a global setting and answers through its encoder, in step only.
         case Param::drumOn:
-            return sendControlMessage (kDrumOnController, global.drumOn ? 127 : 0);
+            return gp (GLOBAL_DRUM_ON);
         case Param::drumPlay:
             return sendControlMessage (kDrumPlayController, library.drum.playing ? 127 : 0);
         case Param::drumStyle:

@@ -42,6 +42,13 @@ bool looperSyncOn (const PresetManager& library)
 {
     return library.globalParam.looperSync == 1;
 }
+
+/** A module index of MODULETYPE. The patch encoder numbers its change kinds per module, so another
+    index would name another kind of change (module 9's parameter is the chain order). */
+bool isModule (int module)
+{
+    return module >= 0 && module < kNumModules;
+}
 } // namespace
 
 //==============================================================================
@@ -142,18 +149,24 @@ bool deleteUserIR (int code)
 //==============================================================================
 void sendModuleSwitch (PresetModel& patch, int module, bool on)
 {
+    if (!isModule (module))
+        return;
     Bytes state{juce::uint8 (on ? 1 : 0)};
     patch.valueChanged (switchChangeOf (module), state);
 }
 
 void sendModuleEffect (PresetModel& patch, int module, int code)
 {
+    if (!isModule (module))
+        return;
     auto payload = effectPayload (code);
     patch.valueChanged (effectChangeOf (module), payload);
 }
 
 void sendParameter (PresetModel& patch, int module, int code, int paramIndex, int value)
 {
+    if (!isModule (module))
+        return;
     auto payload = parameterPayload (code, paramIndex, value);
     patch.valueChanged (paramChangeOf (module), payload);
 }

@@ -11,7 +11,8 @@
 //   rename a patch in the header     0x10000000 [1, index, 16 name bytes]
 //   patch volume                     CC 7 volume
 //   rename / delete a user IR        0x20620 [slot, 16 name bytes] / 0x20621 [slot]; CAB codes 144-153 only
-//   module switch, effect, parameter the patch encoder (types 0-8, 9-17, 18-26; see ModelEncoders.cpp)
+//   module switch, effect, parameter the patch encoder (types 0-8, 9-17, 18-26; see ModelEncoders.cpp);
+//                                    modules 0-8 only
 //   chain order                      the patch encoder, type 27: 0x2060D, nine positions
 //   patch tempo t                    CC 73 t >> 7, CC 74 t & 0x7F; with looper sync also 0x20020 [t >> 7, t & 0x7F]
 //   global (drum) tempo t            0x20020 [t >> 7, t & 0x7F]; with looper sync also CC 73, CC 74
@@ -85,7 +86,8 @@ bool renameUserIR (int code, const juce::String& name);
 bool deleteUserIR (int code);
 
 //==============================================================================
-// Module edits of a patch, through its encoder.
+// Module edits of a patch, through its encoder. A module index outside 0-8 sends nothing and tells
+// nobody.
 
 void sendModuleSwitch (PresetModel& patch, int module, bool on);
 void sendModuleEffect (PresetModel& patch, int module, int code);

@@ -395,6 +395,14 @@ TEST_F (IRLoadScenario, LoadedFromTheScreensButtonTheUnitHoldsItAndTheEditorName
 TEST_F (IRLoadScenario, UnpluggedInTheMiddleNothingIsLeftRunningAndTheNextConnectionReadsEverything)
 {
     connectAndRead();
+    // The cable goes while the hundredth packet is on its way: the load waits for its answer,
+    // however fast the rest would have gone.
+    unit.silenceFrom (
+        [packets = 0] (const juce::MidiMessage& m) mutable
+        {
+            return MIDIHelper::isParameterFrame (m) && MIDIHelper::commandOf (m) == wire::kCommandData &&
+                   MIDIHelper::addressOf (m) == 0x20700 && ++packets == 100;
+        });
     auto* dialog = chooseFileAndSlot();
     ASSERT_NE (dialog, nullptr);
     ASSERT_TRUE (Driver (*dialog).click (dialog->loadButton));
@@ -412,6 +420,7 @@ TEST_F (IRLoadScenario, UnpluggedInTheMiddleNothingIsLeftRunningAndTheNextConnec
     // The load ends with its message for a unit that is not there.
     EXPECT_EQ (boxes.noticeLines().joinIntoString ("; "), "information: Device not found!");
 
+    unit.setSilent (false);
     plugIn();
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
     EXPECT_EQ (boxes.notices.size(), 1u) << boxes.noticeLines().joinIntoString ("; ");

@@ -15,10 +15,6 @@ namespace
 {
 const auto& kSections = firmware_test::longSections();
 
-/** The unit's answers to the update before the one to its tenth block: the section query, the
-    section's header and nine blocks. */
-constexpr int kAnswersBeforeTheTenthBlock = 11;
-
 class FirmwareScenario : public EditorSession
 {
 protected:
@@ -74,14 +70,12 @@ TEST_F (FirmwareScenario, UnpluggedInTheMiddleThenUpdatedAgainFromTheStart)
 {
     startEditor();
     waitForUpdateButton();
-    // The unit's answer to the tenth block is lost and the unit says nothing more: the update is
-    // waiting to send that block again when the cable goes, however fast the rest would have run.
-    unit.spareNext (kAnswersBeforeTheTenthBlock);
-    unit.dropNext (1);
+    // The cable goes while the tenth block is on its way: the update is waiting for its answer,
+    // however fast the rest would have run.
+    unit.silenceFrom ([blocks = 0] (const juce::MidiMessage& m) mutable
+                      { return firmware_test::isDataBlock (m) && ++blocks == 10; });
     updateWithTheFile();
-    ASSERT_TRUE (waitFor ([this] { return !unit.faultsPending() && firmware_test::blocksReceived (unit) >= 10; },
-                          "ten blocks on their way"));
-    unit.setSilent (true);
+    ASSERT_TRUE (waitFor ([this] { return firmware_test::blocksReceived (unit) >= 10; }, "ten blocks on their way"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this] { return controller->firmwareIdle() && controller->firmwareProgress == nullptr; },
                           "nothing of the update left running"));

@@ -586,15 +586,17 @@ struct UnplugCase
 class UnpluggedUpload : public PatchFileScenario, public ::testing::WithParamInterface<UnplugCase>
 {
 protected:
-    /** Tails of stored patches that reached the unit. */
-    int tailsSent() const
+    /** Frames at an address that reached the unit. */
+    int sentTo (juce::uint32 address) const
     {
-        const auto address = chunked::addressesFor (REQUEST_STORED_PRESET).tail;
         int n = 0;
         for (const auto& message : unit.log())
             n += MIDIHelper::isParameterFrame (message) && MIDIHelper::addressOf (message) == address;
         return n;
     }
+    /** Tails and heads of stored patches that reached the unit. */
+    int tailsSent() const { return sentTo (chunked::addressesFor (REQUEST_STORED_PRESET).tail); }
+    int headsSent() const { return sentTo (chunked::addressesFor (REQUEST_STORED_PRESET).head); }
 };
 } // namespace
 
@@ -607,10 +609,23 @@ TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
     unit.clearLog();
     if (c.tailUnanswered)
         upload.ignoreNext (sim::SimUpload::Packet::tail, 1000);
+    else
+        // The cable goes while the head of the next patch is on its way, however fast the rest
+        // would have gone.
+        unit.silenceFrom (
+            [heads = 0, next = c.stored + 1] (const juce::MidiMessage& m) mutable
+            {
+                return MIDIHelper::isParameterFrame (m) &&
+                       MIDIHelper::addressOf (m) == chunked::addressesFor (REQUEST_STORED_PRESET).head &&
+                       ++heads == next;
+            });
     importThrough (false, write ("in.prst", writePresetFile (records, presetFileIRFromCatalogue)));
-    ASSERT_TRUE (
-        waitFor ([&] { return upload.recordsStored() >= c.stored && (!c.tailUnanswered || tailsSent() > c.stored); },
-                 "the upload under way"));
+    ASSERT_TRUE (waitFor (
+        [&] {
+            return upload.recordsStored() >= c.stored &&
+                   (c.tailUnanswered ? tailsSent() > c.stored : headsSent() > c.stored);
+        },
+        "the upload under way"));
     ASSERT_FALSE (libraryIdle()) << "the upload ended before the cable went";
     unplugAndWaitForDisconnectedScreen();
     settle();
@@ -639,6 +654,7 @@ TEST_P (UnpluggedUpload, LosesNoPatchAndTheNextConnectionReadsEverything)
     }
 
     // Plugged in again at once, the unit is read whole and nothing of the upload follows.
+    unit.setSilent (false);
     plugIn();
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
     settle();

@@ -3,6 +3,7 @@
 
 #include "Session.h"
 
+#include "device/RequestPreset.h"
 #include "model/PresetManager.h"
 #include "sim/SimReports.h"
 
@@ -45,13 +46,44 @@ void PrintTo (const UnplugMoment& m, std::ostream* os)
 class UnpluggedRead : public EditorSession, public ::testing::WithParamInterface<UnplugMoment>
 {
 };
+
+/** The read's step that a question of the editor asks for; -1 for every other message. */
+int readStepAskedBy (const juce::MidiMessage& message)
+{
+    if (!MIDIHelper::isParameterFrame (message) || MIDIHelper::commandOf (message) != wire::kCommandRead)
+        return -1;
+    switch (MIDIHelper::addressOf (message))
+    {
+        case 0x20900:
+            return RequestPreset::kGlobalStep;
+        case 0x20700:
+            return RequestPreset::kFirstIRStep + MIDIHelper::payloadByte (message, 1);
+        case 0x20800:
+            return (MIDIHelper::payloadByte (message, 1) == 0 ? RequestPreset::kFirstFactoryStep
+                                                              : RequestPreset::kFirstUserStep) +
+                   MIDIHelper::payloadByte (message, 2);
+        case 0x20A00:
+            return RequestPreset::kEditBufferStep;
+        default:
+            return -1;
+    }
+}
 } // namespace
 
 TEST_P (UnpluggedRead, LeavesNothingRunningAndTheNextConnectionReadsEverything)
 {
+    // The cable goes while the question of the step is on its way: the read waits at that step,
+    // however short the step would be.
+    const int step = GetParam().step;
+    unit.silenceFrom ([step] (const juce::MidiMessage& m) { return readStepAskedBy (m) == step; });
     startEditor();
+    const auto asked = [this, step]
+    {
+        const auto log = unit.log();
+        return std::any_of (log.begin(), log.end(), [step] (const auto& m) { return readStepAskedBy (m) == step; });
+    };
     ASSERT_TRUE (waitFor (
-        [this] { return controller->requestPreset != nullptr && controller->requestPreset->step >= GetParam().step; },
+        [&] { return controller->requestPreset != nullptr && controller->requestPreset->step >= step && asked(); },
         "the read reaching its step"));
     unplugAndWaitForDisconnectedScreen();
     EXPECT_TRUE (waitFor ([this]
@@ -67,6 +99,7 @@ TEST_P (UnpluggedRead, LeavesNothingRunningAndTheNextConnectionReadsEverything)
     content = changed;
     serve (content);
 
+    unit.setSilent (false);
     plugIn();
     ASSERT_TRUE (waitFor ([this] { return editorShown(); }, "the editor screen after the second read"));
     EXPECT_TRUE (boxes.notices.empty()) << boxes.noticeLines().joinIntoString ("; ");

@@ -62,3 +62,16 @@ TEST (WholeApplication, HarnessStartsOnTheSimulatedUnit)
 {
     expectScreenAsGolden ("orvane-harness", "harness-start");
 }
+
+TEST (WholeApplication, HarnessServesAScriptItsDumpAsItGoesAndACentredWindow)
+{
+    const auto program = builtProgram ("orvane-harness");
+    ASSERT_TRUE (program.existsAsFile());
+    juce::InterProcessLock turns ("orvane-whole-application-tests");
+    const juce::InterProcessLock::ScopedLockType turn (turns);
+    const auto script = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/app/harness_for_scripts.sh");
+    const auto failures = juce::File (ORVANE_BUILD_DIR).getChildFile ("test-output/app/harness-for-scripts");
+    const auto command = "bash " + script.getFullPathName().quoted() + " " + program.getFullPathName().quoted() + " " +
+                         failures.getFullPathName().quoted();
+    EXPECT_EQ (std::system (command.toRawUTF8()), 0) << command;
+}

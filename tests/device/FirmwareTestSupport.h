@@ -81,12 +81,18 @@ inline juce::File writeImageFile (const Image& image)
     return file;
 }
 
-/** Update frames long enough to be data blocks of 64 bytes that reached the unit. */
+/** An update frame long enough to be a data block of 64 bytes. */
+inline bool isDataBlock (const juce::MidiMessage& message)
+{
+    return message.isSysEx() && message.getRawDataSize() > 2 * 64;
+}
+
+/** Data blocks that reached the unit. */
 inline int blocksReceived (const sim::SimulatedUnit& unit)
 {
     int n = 0;
     for (const auto& message : unit.log())
-        n += message.isSysEx() && message.getRawDataSize() > 2 * 64;
+        n += isDataBlock (message);
     return n;
 }
 

@@ -175,10 +175,28 @@ TEST_F (UnitReads, OutOfStepOnlyTheDirectAnswersGoOut)
     manager->synced = false;
     EXPECT_EQ (answerTo (0x20605), (std::vector<Bytes>{data (0x20605, {2, 44})}));
     EXPECT_EQ (answerTo (0x10101), (std::vector<Bytes>{control (59, 127)}));
-    EXPECT_EQ (answerTo (0x10100), (std::vector<Bytes>{control (58, 127)}));
+    EXPECT_EQ (answerTo (0x10102), (std::vector<Bytes>{control (60, 42)}));
+    EXPECT_EQ (answerTo (0x10103), (std::vector<Bytes>{control (61, 77)}));
+    // The drum-on flag is a global setting: its answer waits for the link like the others.
+    EXPECT_TRUE (answerTo (0x10100).empty());
     EXPECT_TRUE (answerTo (0x20020).empty());
     EXPECT_TRUE (answerTo (0x9).empty());
     EXPECT_TRUE (answerTo (0x10030000).empty());
+}
+
+TEST_F (UnitReads, TheDrumOnReadIsAnsweredOnceTheUnitSaysTheLinkIsInStep)
+{
+    // Through the ports, as the unit asks: first while its link-sync report says out of step.
+    for (const bool inStep : {false, true})
+    {
+        sim::sendReport (unit, 0x501, {inStep ? 1 : 0, 1, 1});
+        settle();
+        ASSERT_EQ (manager->synced, inStep);
+        unit.clearLog();
+        sim::sendRead (unit, 0x10100);
+        settle();
+        EXPECT_EQ (sent(), inStep ? std::vector<Bytes>{control (58, 127)} : std::vector<Bytes>{}) << inStep;
+    }
 }
 
 TEST_F (UnitReads, PatchAnswersFollowThePatchEncoder)

@@ -8,6 +8,7 @@
 #include "model/SizeDefine.h"
 
 #include <functional>
+#include <limits>
 
 using device_test::Bytes;
 using device_test::LinkFixture;
@@ -211,6 +212,38 @@ TEST_P (UserCommands, OutOfStepOnlyTheEncodersAndTheDrumVolumeHoldBack)
     EXPECT_EQ (sentBy ([] { commands::sendDrumPlay (true); }), (std::vector<Bytes>{control (59, 127)}));
     EXPECT_EQ (sentBy ([] { commands::selectPatch (PRESETS_USER, 1); }),
                (std::vector<Bytes>{control (0, 1), {0xC2, 1}}));
+}
+
+TEST_P (UserCommands, ModuleEditsOutsideTheNineModulesSendNothingAndTellNobody)
+{
+    struct Recorder : PresetListener
+    {
+        void presetValueChanged() override { ++calls; }
+        int calls = 0;
+    } recorder;
+    userPatch.listeners.add (&recorder);
+    const struct
+    {
+        const char* command;
+        std::function<void (PresetModel&, int)> run;
+    } commandsOfAModule[] = {
+        {"switch", [] (PresetModel& p, int m) { commands::sendModuleSwitch (p, m, true); }},
+        {"effect", [] (PresetModel& p, int m) { commands::sendModuleEffect (p, m, 5); }},
+        {"parameter", [] (PresetModel& p, int m) { commands::sendParameter (p, m, 5, 1, 2); }},
+    };
+    // Module 9 would be the next kind of change: the first effect, the first parameter, the chain order.
+    for (const auto& c : commandsOfAModule)
+        for (int module : {-1, 9, 10, 18, 27, -10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        {
+            EXPECT_TRUE (sentBy ([&] { c.run (userPatch, module); }).empty()) << c.command << " " << module;
+            EXPECT_EQ (recorder.calls, 0) << c.command << " " << module;
+        }
+    // The first and the last module still go out.
+    for (const auto& c : commandsOfAModule)
+        for (int module : {MODULE_FX1, MODULE_RVB})
+            EXPECT_EQ (sentBy ([&] { c.run (userPatch, module); }).size(), 1u) << c.command << " " << module;
+    EXPECT_EQ (recorder.calls, 6);
+    userPatch.listeners.removeAllInstancesOf (&recorder);
 }
 
 TEST_P (UserCommands, ModuleEditsTellThePatchListenersBeforeTheySend)

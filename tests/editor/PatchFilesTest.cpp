@@ -554,6 +554,9 @@ TEST_F (PatchFiles, ABulkUploadEndedPartWayTakesBackWhatTheUnitDidNotAcknowledge
         SCOPED_TRACE (c.what);
         chunked::timeoutMs = 5000;
         unit.setSilent (false);
+        // Every answer a little late: the rest of the run takes far longer than a round of the
+        // loop, so it is still under way when the test acts.
+        unit.setLatencyMs (1);
         const auto before = LibraryState::now();
         std::vector<Upload_Preset> all;
         for (int slot = 0; slot < PresetManager::patchesPerBank; ++slot)

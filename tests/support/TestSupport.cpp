@@ -10,7 +10,9 @@
 #include "platform/DataFolder.h"
 #include "platform/FileChoosers.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 
 namespace testing_support
 {
@@ -28,9 +30,22 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 
 void pumpFor (int milliseconds)
 {
-    const auto deadline = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-    while (juce::Time::getMillisecondCounterHiRes() < deadline)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+    // Also until a marker posted now has come through, so what was already posted is handled
+    // even when the time passes with the thread waiting for the processor (a loaded machine).
+    auto* messages = juce::MessageManager::getInstance();
+    auto handled = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    constexpr double kMarkerLimitMs = 60000;
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto deadline = start + milliseconds;
+    while (true)
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        if (now >= deadline && (*handled || now >= start + kMarkerLimitMs))
+            return;
+        if (!messages->runDispatchLoopUntil (2))
+            return;
+    }
 }
 
 juce::File testHome()

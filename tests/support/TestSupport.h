@@ -6,10 +6,12 @@
 
 namespace testing_support
 {
-/** Runs the message loop until the condition holds or the time limit passes; returns the condition. */
-bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+/** Runs the message loop until the condition holds or the time limit passes; returns the condition.
+    The default limit is generous: a loaded machine is slow, not wrong. */
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 30000);
 
-/** Runs the message loop for a while. */
+/** Runs the message loop for a while, and at least until what was posted before the call has been
+    handled: on a loaded machine the time can pass with the thread waiting for the processor. */
 void pumpFor (int milliseconds);
 
 /** The temporary HOME of this test process. */

@@ -16,7 +16,10 @@
 //                                 every data frame the unit received ("received <hex>") and "exit"
 //
 // The harness keeps its settings in its own folder (<temp>/orvane-harness/home, or the absolute path
-// in ORVANE_HARNESS_HOME), never in the user's.
+// in ORVANE_HARNESS_HOME), never in the user's. Its standard output (the traffic dump) is written
+// line by line, so a script reading it from a pipe or a file gets every frame as it goes. Its
+// window stays centred where the editor would move it to the top left, so at any scale that fits
+// the screen its close button is on the screen.
 
 #include "app/Application.h"
 #include "app/MainComponent.h"
@@ -31,6 +34,7 @@
 #include "sim/SimFirmware.h"
 #include "sim/SimulatedUnit.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -59,13 +63,15 @@ void writeDemoFirmware (const juce::File& home)
 }
 } // namespace
 
-class HarnessApplication : public LK700Application, private juce::Timer
+class HarnessApplication : public LK700Application, private juce::Timer, private juce::ComponentListener
 {
 public:
     bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise (const juce::String& commandLine) override
     {
+        std::setvbuf (stdout, nullptr, _IOLBF, 0);
+
         const auto* homeOverride = std::getenv ("ORVANE_HARNESS_HOME");
         const auto home =
             homeOverride != nullptr && *homeOverride != 0
@@ -110,6 +116,8 @@ public:
         }
 
         LK700Application::initialise (commandLine);
+        if (mainWindow != nullptr)
+            mainWindow->addComponentListener (this);
 
         stateFile = stateFileOf (commandLine);
         if (stateFile != juce::File())
@@ -126,6 +134,8 @@ public:
     void shutdown() override
     {
         stopTimer();
+        if (mainWindow != nullptr)
+            mainWindow->removeComponentListener (this);
         LK700Application::shutdown();
         if (stateFile != juce::File())
         {
@@ -158,6 +168,17 @@ private:
         const auto path = optionValue (commandLine, "--state-file=");
         return path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path);
     }
+
+    /** The editor moves its window to the screen's top left once the editor screen shows; the
+        harness centres it instead, keeping its size. */
+    void componentMovedOrResized (juce::Component& window, bool wasMoved, bool) override
+    {
+        if (wasMoved && window.getPosition() == kEditorWindowPosition)
+            window.centreWithSize (window.getWidth(), window.getHeight());
+    }
+
+    /** Where MainComponent puts the window when it shows the editor screen. */
+    static inline const juce::Point<int> kEditorWindowPosition{40, 30};
 
     /** Notes the editor screen's first showing in the state file. */
     void timerCallback() override
