@@ -1,6 +1,7 @@
 #include "app/MainComponent.h"
 
 #include "app/Application.h"
+#include "app/ScreenLayout.h"
 #include "app/VersionsManager.h"
 #include "device/MIDIManager.h"
 #include "model/CommandIds.h"
@@ -641,8 +642,15 @@ void MainComponent::showEditorAfterRead()
     mainView->setVisible (true);
     resizeView();
     if (auto* window = getTopLevelComponent(); window != nullptr && window != this)
-        window->setTopLeftPosition (kEditorWindowPosition);
+        window->setTopLeftPosition (editorWindowPositionFor (*window));
     tipsView->setBounds (mainView->getLocalBounds());
+}
+
+juce::Point<int> MainComponent::editorWindowPositionFor (const juce::Component& window)
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForPoint (kEditorWindowPosition);
+    return display == nullptr ? kEditorWindowPosition
+                              : editorWindowPosition (kEditorWindowPosition, window.getBounds(), display->userArea);
 }
 
 void MainComponent::placeTipsForFirstRun()

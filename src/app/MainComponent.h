@@ -73,6 +73,10 @@ public:
     /** Gives the visible screen the full size. */
     void resizeView();
 
+    /** Where the main window goes when the editor screen shows: (40, 30), or as near it as keeps the
+        window's right and bottom edges on the display there. */
+    static juce::Point<int> editorWindowPositionFor (const juce::Component& window);
+
     /** The patch-list reading: the router's half for normal mode. */
     void handerRequestPresetMsg (int commandId);
     /** The firmware update's half: every id while the unit is not in normal mode. */

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ScreenLayout.h"
 #include "model/SizeDefine.h"
 #include "support/TestSupport.h"
 
@@ -139,3 +140,24 @@ INSTANTIATE_TEST_SUITE_P (Sizes, Constrainer,
                                              ResizeCase{"AboveTheMaximum", 3000, 1800, 2000},
                                              ResizeCase{"Exact", 1500, 858, 1500}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+// The editor screen moves the window to (40, 30), but never so far that its right or bottom edge,
+// with the close button, leaves the screen: a window at scale 1.6 on a 1600-pixel screen stays on it.
+TEST (EditorWindowPosition, IsTheTopLeftUnlessTheWindowWouldLeaveTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        juce::Rectangle<int> window, userArea;
+        juce::Point<int> expected;
+    };
+    const Case cases[] = {
+        {"fits", {300, 200, 1000, 602}, {0, 0, 1920, 1080}, {40, 30}},
+        {"too wide by 42", {0, 0, 1602, 942}, {0, 0, 1600, 1000}, {0, 30}},
+        {"just fits at 40, 30", {0, 0, 1560, 970}, {0, 0, 1600, 1000}, {40, 30}},
+        {"one pixel over", {0, 0, 1561, 971}, {0, 0, 1600, 1000}, {39, 29}},
+        {"area below a top panel", {0, 0, 1000, 602}, {0, 40, 1280, 984}, {40, 40}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (editorWindowPosition ({40, 30}, c.window, c.userArea), c.expected) << c.name;
+}

@@ -45,7 +45,9 @@ void expectSideBySide (const juce::Component& content, std::initializer_list<con
     {
         EXPECT_TRUE (content.getLocalBounds().contains (part->getBounds())) << part->getName();
         if (previous != nullptr)
+        {
             EXPECT_LE (previous->getRight(), part->getX()) << part->getName();
+        }
         previous = part;
     }
 }

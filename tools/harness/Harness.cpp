@@ -173,12 +173,9 @@ private:
         harness centres it instead, keeping its size. */
     void componentMovedOrResized (juce::Component& window, bool wasMoved, bool) override
     {
-        if (wasMoved && window.getPosition() == kEditorWindowPosition)
+        if (wasMoved && window.getPosition() == MainComponent::editorWindowPositionFor (window))
             window.centreWithSize (window.getWidth(), window.getHeight());
     }
-
-    /** Where MainComponent puts the window when it shows the editor screen. */
-    static inline const juce::Point<int> kEditorWindowPosition{40, 30};
 
     /** Notes the editor screen's first showing in the state file. */
     void timerCallback() override
