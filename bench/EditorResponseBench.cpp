@@ -24,7 +24,8 @@
 // unit takes what it was sent and the loop delivers its answers.
 //
 // Counters: median_ms, p90_ms and max_ms of the clicks, bound_ms the goal for the median
-// (16 ms at 1.0, 33 ms at 2.0).
+// (16 ms at 1.0, 33 ms at 2.0), cpu_median_ms the message thread's processor time for a click (the
+// editor's own work, which other load on the machine does not stretch).
 #include "bench/support/EditorOnSimulatedUnit.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/WindowPaint.h"
@@ -32,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -49,6 +51,21 @@ double nowMs()
 {
     return std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+/** The processor time the calling thread (the message thread) has used, in ms. */
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1.0e6;
+}
+
+/** One click's time to the painted patch: on the clock, and the message thread's processor time
+    (what the editor did, whatever else ran on the machine); negative when no other patch showed. */
+struct ClickTime
+{
+    double wallMs = -1.0, cpuMs = -1.0;
+};
 
 float scaleOf (const benchmark::State& state)
 {
@@ -116,37 +133,43 @@ public:
         click (rows, rows.getRowPosition (row, true));
     }
 
-    /** Makes a gesture and times it to the painted new patch, in ms; negative when the editor did
-        not show another patch. */
-    double timeToPainted (const std::function<void()>& gesture)
+    /** Makes a gesture and times it to the painted new patch. */
+    ClickTime timeToPainted (const std::function<void()>& gesture)
     {
         const auto before = bench::shownPatch();
         const auto started = nowMs();
+        const auto cpuStarted = threadCpuMs();
         gesture();
         if (!sim::runMessageLoopUntil ([&before] { return bench::shownPatch() != before; }, kShowTimeoutMs))
-            return -1.0;
+            return {};
         while (juce::dispatchNextMessageOnSystemQueue (true))
         {
         }
         paintNow();
-        const auto took = nowMs() - started;
+        const ClickTime took{nowMs() - started, threadCpuMs() - cpuStarted};
         settle();
         paintNow();
         return took;
     }
 };
 
-/** Sets the click counters of `samples`, or an error when one click showed no other patch. */
-void reportClicks (benchmark::State& state, const std::vector<double>& samples, float scale)
+/** Sets the click counters of `clicks`, or an error when one click showed no other patch. */
+void reportClicks (benchmark::State& state, const std::vector<ClickTime>& clicks, float scale)
 {
-    for (const auto sample : samples)
-        if (sample < 0)
+    std::vector<double> wall, cpu;
+    for (const auto& click : clicks)
+    {
+        if (click.wallMs < 0)
             return state.SkipWithError ("a click did not show another patch");
-    state.counters["median_ms"] = bench::median (samples);
-    state.counters["p90_ms"] = bench::percentile (samples, 0.9);
-    state.counters["max_ms"] = bench::maximum (samples);
+        wall.push_back (click.wallMs);
+        cpu.push_back (click.cpuMs);
+    }
+    state.counters["median_ms"] = bench::median (wall);
+    state.counters["p90_ms"] = bench::percentile (wall, 0.9);
+    state.counters["max_ms"] = bench::maximum (wall);
+    state.counters["cpu_median_ms"] = bench::median (cpu);
     state.counters["bound_ms"] = boundMs (scale);
-    state.counters["clicks"] = (double)samples.size();
+    state.counters["clicks"] = (double)clicks.size();
 }
 
 void ClickToPainted (benchmark::State& state)
@@ -160,7 +183,7 @@ void ClickToPainted (benchmark::State& state)
     {
         for (int n = 1; n <= kWarmUpClicks; ++n)
             editor.timeToPainted ([&] { editor.clickPatchList (n); });
-        std::vector<double> samples;
+        std::vector<ClickTime> samples;
         for (int n = 1; n <= kClicks; ++n)
             samples.push_back (editor.timeToPainted ([&] { editor.clickPatchList (n); }));
         reportClicks (state, samples, scaleOf (state));
@@ -178,7 +201,7 @@ void ClickAfterIdle (benchmark::State& state)
         return state.SkipWithError ("the editor screen did not come up in its window");
     for (auto _ : state)
     {
-        std::vector<double> samples;
+        std::vector<ClickTime> samples;
         for (int n = 1; n <= kIdleClicks; ++n)
         {
             sim::runMessageLoopUntil ([] { return false; }, kIdleMs);
@@ -198,16 +221,19 @@ void EditorFrame (benchmark::State& state)
         return state.SkipWithError ("the editor screen did not come up in its window");
     for (auto _ : state)
     {
-        std::vector<double> samples;
+        std::vector<double> wall, cpu;
         for (int i = 0; i < kFrames; ++i)
         {
             const auto started = nowMs();
+            const auto cpuStarted = threadCpuMs();
             editor.connectionController().repaint();
             editor.paintNow();
-            samples.push_back (nowMs() - started);
+            wall.push_back (nowMs() - started);
+            cpu.push_back (threadCpuMs() - cpuStarted);
         }
-        state.counters["median_ms"] = bench::median (samples);
-        state.counters["max_ms"] = bench::maximum (samples);
+        state.counters["median_ms"] = bench::median (wall);
+        state.counters["max_ms"] = bench::maximum (wall);
+        state.counters["cpu_median_ms"] = bench::median (cpu);
     }
 }
 BENCHMARK (EditorFrame)->Arg (10)->Arg (20)->Iterations (1)->Unit (benchmark::kMillisecond);

@@ -35,5 +35,9 @@ public:
     juce::TextEditor descriptionEditor;
 
 private:
+    /** The picture painted last and its path: held, so the image cache never drops it while shown. */
+    juce::Image picture;
+    juce::String picturePath;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DescriptionView)
 };
