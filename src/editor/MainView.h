@@ -213,6 +213,8 @@ private:
     /** The pictures paint draws, kept while the screen is shown, and the background painted last. */
     HeldPictures pictures{*this};
     juce::String paintedBackground;
+    /** The window's frame picture stays too, so a click after a pause paints at once. */
+    WindowFrameKeeper frameKeeper{*this};
     /** Repaints the whole screen when the current patch's background is not the one painted (the
         views repaint what they show themselves). */
     void showBackgroundOfCurrentPatch();

@@ -87,3 +87,21 @@ private:
     juce::Component& owner;
     std::map<juce::String, ScaledPicture> pictures;
 };
+
+/** Keeps the frame picture of the window its component is shown in. The framework's X11 window
+    lets go of the picture it paints its frames into after 3 s without a paint, and the first paint
+    after a pause then waits for fresh memory, several ms for a large window. While the component
+    is showing, it repaints one pixel of it every 2 s, which keeps that picture. */
+class WindowFrameKeeper : private juce::Timer
+{
+public:
+    explicit WindowFrameKeeper (juce::Component& owner);
+    ~WindowFrameKeeper() override;
+
+    static constexpr int kIntervalMs = 2000;
+
+private:
+    void timerCallback() override;
+
+    juce::Component& owner;
+};
