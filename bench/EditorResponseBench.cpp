@@ -35,6 +35,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -126,8 +127,9 @@ public:
             return click (tab, tab.getLocalBounds());
         }
         auto& rows = list.listBox;
-        const int shown = juce::jmax (2, juce::jmin (rows.getModel()->getNumRows(),
-                                                     rows.getViewport()->getHeight() / juce::jmax (1, rows.getRowHeight())));
+        const int shown =
+            juce::jmax (2, juce::jmin (rows.getModel()->getNumRows(),
+                                       rows.getViewport()->getHeight() / juce::jmax (1, rows.getRowHeight())));
         const int selected = juce::jmax (0, list.selectedRowIndex());
         const int row = (selected + 1 + n % (shown - 1)) % shown;
         click (rows, rows.getRowPosition (row, true));
@@ -153,6 +155,24 @@ public:
     }
 };
 
+/** The editor in its window at the benchmark's scale; null, the benchmark skipped, without a display
+    or when the editor screen does not come up. */
+std::unique_ptr<EditorInWindow> startEditor (benchmark::State& state)
+{
+    if (!bench::hasDisplay())
+    {
+        state.SkipWithError ("needs an X display (run under Xvfb: scripts/bench-report.sh)");
+        return nullptr;
+    }
+    auto editor = std::make_unique<EditorInWindow> (scaleOf (state));
+    if (!editor->ready)
+    {
+        state.SkipWithError ("the editor screen did not come up in its window");
+        return nullptr;
+    }
+    return editor;
+}
+
 /** Sets the click counters of `clicks`, or an error when one click showed no other patch. */
 void reportClicks (benchmark::State& state, const std::vector<ClickTime>& clicks, float scale)
 {
@@ -174,11 +194,10 @@ void reportClicks (benchmark::State& state, const std::vector<ClickTime>& clicks
 
 void ClickToPainted (benchmark::State& state)
 {
-    if (!bench::hasDisplay())
-        return state.SkipWithError ("needs an X display (run under Xvfb: scripts/bench-report.sh)");
-    EditorInWindow editor (scaleOf (state));
-    if (!editor.ready)
-        return state.SkipWithError ("the editor screen did not come up in its window");
+    const auto inWindow = startEditor (state);
+    if (inWindow == nullptr)
+        return;
+    auto& editor = *inWindow;
     for (auto _ : state)
     {
         for (int n = 1; n <= kWarmUpClicks; ++n)
@@ -194,11 +213,10 @@ BENCHMARK (ClickToPainted)->Arg (10)->Arg (20)->Iterations (1)->Unit (benchmark:
 
 void ClickAfterIdle (benchmark::State& state)
 {
-    if (!bench::hasDisplay())
-        return state.SkipWithError ("needs an X display (run under Xvfb: scripts/bench-report.sh)");
-    EditorInWindow editor (scaleOf (state));
-    if (!editor.ready)
-        return state.SkipWithError ("the editor screen did not come up in its window");
+    const auto inWindow = startEditor (state);
+    if (inWindow == nullptr)
+        return;
+    auto& editor = *inWindow;
     for (auto _ : state)
     {
         std::vector<ClickTime> samples;
@@ -214,11 +232,10 @@ BENCHMARK (ClickAfterIdle)->Arg (10)->Arg (20)->Iterations (1)->Unit (benchmark:
 
 void EditorFrame (benchmark::State& state)
 {
-    if (!bench::hasDisplay())
-        return state.SkipWithError ("needs an X display (run under Xvfb: scripts/bench-report.sh)");
-    EditorInWindow editor (scaleOf (state));
-    if (!editor.ready)
-        return state.SkipWithError ("the editor screen did not come up in its window");
+    const auto inWindow = startEditor (state);
+    if (inWindow == nullptr)
+        return;
+    auto& editor = *inWindow;
     for (auto _ : state)
     {
         std::vector<double> wall, cpu;

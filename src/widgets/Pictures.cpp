@@ -166,7 +166,8 @@ juce::Image resampled (const juce::Image& picture, int width, int height)
             constexpr juce::uint32 half = 1u << (shift - 1);
             const auto alpha = std::min (255u, (total[juce::PixelARGB::indexA] + half) >> shift);
             for (int c = 0; c < channels; ++c)
-                pixel[c] = (juce::uint8)(c == juce::PixelARGB::indexA ? alpha : std::min (alpha, (total[c] + half) >> shift));
+                pixel[c] =
+                    (juce::uint8) (c == juce::PixelARGB::indexA ? alpha : std::min (alpha, (total[c] + half) >> shift));
         }
     }
     return result;
@@ -207,10 +208,9 @@ bool ScaledPicture::draw (juce::Graphics& g, juce::Rectangle<int> area)
     if (width == area.getWidth() && height == area.getHeight())
         g.drawImageAt (scaled, area.getX(), area.getY());
     else
-        g.drawImageTransformed (scaled,
-                                juce::AffineTransform::scale ((float)area.getWidth() / (float)width,
-                                                              (float)area.getHeight() / (float)height)
-                                    .translated ((float)area.getX(), (float)area.getY()));
+        g.drawImageTransformed (scaled, juce::AffineTransform::scale ((float)area.getWidth() / (float)width,
+                                                                      (float)area.getHeight() / (float)height)
+                                            .translated ((float)area.getX(), (float)area.getY()));
     return true;
 }
 

@@ -128,7 +128,8 @@ protected:
     }
 
     /** The number of pixels that differ between the two pictures outside `areas`. */
-    static int changedOutside (const juce::Image& before, const juce::Image& after, const juce::RectangleList<int>& areas)
+    static int changedOutside (const juce::Image& before, const juce::Image& after,
+                               const juce::RectangleList<int>& areas)
     {
         int outside = 0;
         for (int y = 0; y < before.getHeight(); ++y)
@@ -173,22 +174,31 @@ TEST_F (MainViewPaint, ABankSwitchRepaintsTheWholeScreenForItsBackground)
 {
     const auto before = snapshot();
     auto& list = *view->presetView;
-    const auto areas = repaintedBy ([&] { list.tabButtons[list.tabButtons[1]->getToggleState() ? 0 : 1]->triggerClick(); });
+    const auto areas =
+        repaintedBy ([&] { list.tabButtons[list.tabButtons[1]->getToggleState() ? 0 : 1]->triggerClick(); });
     ASSERT_EQ (library().currentPreset->presetsType, PRESETS_USER);
 
     EXPECT_TRUE (areas.containsRectangle (view->getLocalBounds()));
     EXPECT_EQ (changedOutside (before, snapshot(), areas), 0);
 }
 
-// Fault pinned: the background pictures were kept only by the framework's image cache, which drops
-// a picture nobody else holds after 5 s, so the first paint after a pause decoded them again.
+// Fault pinned: the screen's pictures were kept only by the framework's image cache, which drops a
+// picture nothing else holds after 5 s, so the first paint after a pause decoded them again.
 TEST_F (MainViewPaint, ThePicturesStayReadyWhileTheScreenIsShown)
 {
     const auto first = snapshot();
     juce::ImageCache::releaseUnusedImages(); // what the cache does after 5 s without a paint
-    const auto again = snapshot();
+    // Held decoded by the views that show them: the cache keeps them.
+    const auto& description = *view->descriptionView;
+    for (const auto& held :
+         {juce::String ("Knob/knob.png"), "Image/" + description.moduleName + "/" + description.effectName + ".png"})
+        EXPECT_TRUE (cached (held)) << held;
 
-    EXPECT_FALSE (cached ("Background/background_left.png")) << "decoded again";
+    const auto again = snapshot();
+    // Kept pre-scaled: painting again reads none of them.
+    for (const auto* kept : {"Background/background_left.png", "Background/FX1.png", "Background/preset_screen.png",
+                             "Background/volume_background.png"})
+        EXPECT_FALSE (cached (kept)) << kept << " decoded again";
     EXPECT_EQ (changedOutside (first, again, {}), 0);
 }
 

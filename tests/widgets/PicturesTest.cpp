@@ -55,7 +55,8 @@ Difference differenceOf (const juce::Image& a, const juce::Image& b, int toleran
         {
             int pixel = 0;
             for (int c = 0; c < 4; ++c)
-                pixel = juce::jmax (pixel, std::abs ((int)da.getPixelPointer (x, y)[c] - (int)db.getPixelPointer (x, y)[c]));
+                pixel = juce::jmax (pixel,
+                                    std::abs ((int)da.getPixelPointer (x, y)[c] - (int)db.getPixelPointer (x, y)[c]));
             difference.largest = juce::jmax (difference.largest, pixel);
             beyond += pixel > tolerance ? 1 : 0;
         }
@@ -136,8 +137,9 @@ TEST (Resampling, KeepsTransparencyPremultipliedAndRefusesNothing)
 TEST (ScaledPicture, LooksAsTheStretchedPictureDidWithinTheGoldensTolerance)
 {
     testing_support::ScopedDataFolder folder (testing_support::builtDataFolder());
-    for (const auto* path : {"Background/background_left.png", "Background/background_right_zr30.png",
-                             "Background/preset_screen.png", "Background/FX1.png", "Background/signalChainBackground.png"})
+    for (const auto* path :
+         {"Background/background_left.png", "Background/background_right_zr30.png", "Background/preset_screen.png",
+          "Background/FX1.png", "Background/signalChainBackground.png"})
         for (const float scale : {1.0f, 1.6f})
         {
             const auto source = loadPicture (path);
@@ -189,10 +191,10 @@ TEST (ScaledPicture, MakesItsCopyForEachNewSizeInDevicePixels)
         float deviceScale;
         int copyW, copyH;
     } cases[] = {
-        {20, 10, 1.0f, 20, 10},  // shrunk
-        {40, 20, 1.0f, 40, 20},  // as it is: the picture itself
-        {60, 30, 1.0f, 60, 30},  // grown
-        {20, 10, 2.0f, 40, 20},  // a high-density display: still copied 1:1 to its pixels
+        {20, 10, 1.0f, 20, 10}, // shrunk
+        {40, 20, 1.0f, 40, 20}, // as it is: the picture itself
+        {60, 30, 1.0f, 60, 30}, // grown
+        {20, 10, 2.0f, 40, 20}, // a high-density display: still copied 1:1 to its pixels
         {30, 15, 1.6f, 48, 24},
     };
     for (const auto& c : cases)

@@ -116,7 +116,8 @@ public:
         LK700Application::initialise (commandLine);
 
         if (commandLine.contains ("--timing"))
-            startTiming = std::make_unique<StartTiming> (*mainWindow, initialiseStarted, [this] { return editorShown(); });
+            startTiming =
+                std::make_unique<StartTiming> (*mainWindow, initialiseStarted, [this] { return editorShown(); });
 
         stateFile = stateFileOf (commandLine);
         if (stateFile != juce::File())
