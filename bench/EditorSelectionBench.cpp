@@ -8,8 +8,9 @@
 // Every selection waits until the editor shows the patch, then lets the message loop deliver what
 // it posted; the screen is painted once on arrival and every 100 selections. The resident memory
 // of the process is taken on the editor screen before the first selection (rss_before_MiB), after
-// the first 200 (rss_after_200_MiB: both banks shown, so the framework's picture cache holds both
-// backgrounds), and after 10,000 (rss_after_MiB); the growth is from 200 to 10,000 (growth_KiB)
+// the first 200 (rss_after_200_MiB: both banks shown, so the screen holds both backgrounds
+// pre-scaled and the framework's picture cache both decoded, until it drops them 5 s after their
+// last use), and after 10,000 (rss_after_MiB); the growth is from 200 to 10,000 (growth_KiB)
 // and from the start (growth_from_start_KiB). The two run in one process, so the second starts
 // with the caches the first filled. us_per_selection is one selection's time, painting included.
 #include "bench/support/EditorOnSimulatedUnit.h"
