@@ -8,8 +8,9 @@
 // Every selection waits until the editor shows the patch, then lets the message loop deliver what
 // it posted; the screen is painted once on arrival and every 100 selections. The resident memory
 // of the process is taken on the editor screen before the first selection (rss_before_MiB), after
-// the first 200 (rss_after_200_MiB: both banks shown, so the framework's picture cache holds both
-// backgrounds), and after 10,000 (rss_after_MiB); the growth is from 200 to 10,000 (growth_KiB)
+// the first 200 (rss_after_200_MiB: both banks shown, so the screen holds both backgrounds
+// pre-scaled and the framework's picture cache both decoded, until it drops them 5 s after their
+// last use), and after 10,000 (rss_after_MiB); the growth is from 200 to 10,000 (growth_KiB)
 // and from the start (growth_from_start_KiB). The two run in one process, so the second starts
 // with the caches the first filled. us_per_selection is one selection's time, painting included.
 #include "bench/support/EditorOnSimulatedUnit.h"
@@ -33,48 +34,22 @@ constexpr int kWarmUpSelections = 200;
 constexpr int kPaintEvery = 100;
 constexpr int kShowTimeoutMs = 10000;
 
-/** The bank and number of the patch the editor shows. */
-std::pair<int, int> shownPatch()
-{
-    const auto& patch = *PresetManager::instance()->currentPreset;
-    return {patch.presetsType, patch.ID};
-}
-
-/** The editor on its screen against a unit that holds the shipped patches. */
-class RunningEditor
+/** The editor on its screen (headless) against a unit that holds the shipped patches. */
+class SelectingEditor : public bench::RunningEditor
 {
 public:
-    RunningEditor()
+    SelectingEditor()
     {
-        {
-            PresetManager shipped (juce::File (getApplicationUserFilesPath() + "File/preset.xml"));
-            download.fillFrom (shipped, 0, 0);
-        }
-        bench::setSupportedFirmware (download);
-        bench::installDeviceLink (unit);
-        LK700Application::createSingletons();
-        controller = std::make_unique<MainComponent>();
-        bench::runToEditorScreen (*controller);
-        settle();
         paint(); // the screen as the user first sees it: its pictures are loaded
     }
-
-    ~RunningEditor()
-    {
-        controller.reset();
-        delete MIDIManager::midiManager;
-    }
-
-    MainView& screen() { return *controller->mainView; }
-    sim::SimulatedUnit unit;
 
     /** Makes one selection with `gesture` and waits until the editor shows another patch; false
         when it does not within the time limit. The n-th selection paints the screen every 100. */
     bool select (int n, const std::function<void()>& gesture)
     {
-        const auto before = shownPatch();
+        const auto before = bench::shownPatch();
         gesture();
-        if (!sim::runMessageLoopUntil ([&before] { return shownPatch() != before; }, kShowTimeoutMs))
+        if (!sim::runMessageLoopUntil ([&before] { return bench::shownPatch() != before; }, kShowTimeoutMs))
             return false;
         settle();
         if (n % kPaintEvery == 0)
@@ -85,28 +60,17 @@ public:
 private:
     void paint()
     {
-        const auto frame = controller->createComponentSnapshot (controller->getLocalBounds());
+        auto& controller = connectionController();
+        const auto frame = controller.createComponentSnapshot (controller.getLocalBounds());
         benchmark::DoNotOptimize (frame.getPixelAt (0, 0));
     }
-
-    /** Delivers what the editor has posted, and lets the unit take what it was sent; its log of the
-        editor's messages is the simulation's, not the editor's, so it is emptied. */
-    void settle()
-    {
-        for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
-        {
-        }
-        unit.waitUntilIdle();
-        unit.clearLog();
-    }
-
-    sim::SimDownload download{unit};
-    std::unique_ptr<MainComponent> controller;
 };
 
 /** Selects kSelections patches with `selection (n)` (n from 1) and sets the memory counters. */
-void measureSelections (benchmark::State& state, RunningEditor& editor, const std::function<void (int)>& selection)
+void measureSelections (benchmark::State& state, SelectingEditor& editor, const std::function<void (int)>& selection)
 {
+    if (!editor.ready)
+        return state.SkipWithError ("the editor screen did not come up");
     for (auto _ : state)
     {
         const double before = bench::residentMiB();
@@ -158,7 +122,7 @@ void clickRow (juce::ListBox& list, int row)
 
 void PatchListClicks (benchmark::State& state)
 {
-    RunningEditor editor;
+    SelectingEditor editor;
     auto& patchList = *editor.screen().presetView;
     auto& list = patchList.listBox;
     // The rows a user sees without scrolling.
@@ -183,7 +147,7 @@ BENCHMARK (PatchListClicks)->Iterations (1)->Unit (benchmark::kMillisecond);
 
 void UnitProgramChanges (benchmark::State& state)
 {
-    RunningEditor editor;
+    SelectingEditor editor;
     const int patches = PresetManager::patchesPerBank;
     measureSelections (state, editor,
                        [&] (int n)

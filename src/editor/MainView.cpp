@@ -20,6 +20,7 @@ MainView::MainView()
 {
     auto& library = *PresetManager::instance();
     auto& catalogue = *DataManager::instance();
+    setOpaque (true); // paint covers it whole
     EditRouter::Shell& editShell = *this;
     ReportRouter::Shell& reportShell = *this;
     // The report router is built first so the views can join it; no report is decoded before this
@@ -125,7 +126,7 @@ void MainView::showPatchFromFX1()
     showPage (ParameterPage::normal);
     normalView->setupUpdate (entryAt (fx1, index));
     normalView->updateValue (patch);
-    repaint(); // the background follows the current patch's bank
+    showBackgroundOfCurrentPatch(); // the background follows the current patch's bank
 }
 
 void MainView::showDescriptionOf (const AlgorithmModel& entry)

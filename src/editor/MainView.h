@@ -44,6 +44,7 @@
 #include "views/ScrollView.h"
 #include "widgets/DocumentWindowLook.h"
 #include "widgets/NoBordsLookAndFeel.h"
+#include "widgets/Pictures.h"
 #include "widgets/VolumnLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -221,6 +222,15 @@ private:
     void showPage (ParameterPage page);
     /** Deletes every window, open or closing, at once (the screen goes, and the looks with it). */
     void deleteWindowsNow();
+
+    /** The pictures paint draws, kept while the screen is shown, and the background painted last. */
+    HeldPictures pictures{*this};
+    juce::String paintedBackground;
+    /** The window's frame picture stays too, so a click after a pause paints at once. */
+    WindowFrameKeeper frameKeeper{*this};
+    /** Repaints the whole screen when the current patch's background is not the one painted (the
+        views repaint what they show themselves). */
+    void showBackgroundOfCurrentPatch();
 
     // The report router's Shell (MainViewReports.cpp): what the screen itself shows of the unit's
     // reports; the views show the rest themselves. Nothing here sends.

@@ -40,14 +40,16 @@ juce::String backgroundPicture (int model, const PresetModel* patch)
 void MainView::paint (juce::Graphics& g)
 {
     const auto width = getWidth();
-    const auto picture = backgroundPicture (ConstVar::getInstance()->modelIndex, currentPatch());
-    if (picture.isNotEmpty())
-        drawPictureStretched (g, picture, getLocalBounds());
+    // The screen is opaque (the window paints nothing under it): its background covers it whole,
+    // or else the window's colour does.
+    paintedBackground = backgroundPicture (ConstVar::getInstance()->modelIndex, currentPatch());
+    if (paintedBackground.isEmpty() || !pictures.draw (g, paintedBackground, getLocalBounds()))
+        g.fillAll (findColour (juce::ResizableWindow::backgroundColourId));
 
     g.setFont (scaledFont (12.0f));
     const auto slider = volumeSlider.getBounds();
-    drawPictureStretched (g, "Background/volume_background.png",
-                          {slider.getX(), slider.getY(), slider.getWidth() - 40, (int)(16.0 * width / 1000.0)});
+    pictures.draw (g, "Background/volume_background.png",
+                   {slider.getX(), slider.getY(), slider.getWidth() - 40, (int)(16.0 * width / 1000.0)});
 
     const auto onGrid = [width] (int x, int y, int w, int h)
     {
@@ -58,6 +60,12 @@ void MainView::paint (juce::Graphics& g)
     g.drawText (juce::translate ("Patch Volume"), onGrid (367, 250, 90, 20), juce::Justification::centred, true);
     g.setColour (juce::Colour (0xffd9b776));
     g.drawText (juce::translate ("manageSignalChain"), onGrid (240, 246, 132, 28), juce::Justification::left, true);
+}
+
+void MainView::showBackgroundOfCurrentPatch()
+{
+    if (backgroundPicture (ConstVar::getInstance()->modelIndex, currentPatch()) != paintedBackground)
+        repaint();
 }
 
 void MainView::resized()

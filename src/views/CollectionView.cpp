@@ -33,6 +33,7 @@ CollectionCell::CollectionCell (const juce::String& module)
     , moduleName (module)
     , moduleSwitch (
           std::make_unique<ZKSwitch> ("Switch/" + module + "_switch_on.png", "Switch/" + module + "_switch_off.png"))
+    , picture ("Background/" + module + ".png")
 {
     moduleSwitch->setName (module);
     addAndMakeVisible (*moduleSwitch);
@@ -73,8 +74,7 @@ void CollectionCell::paintButton (juce::Graphics& g, bool isMouseOver, bool)
         g.strokePath (frame, juce::PathStrokeType (1.0f));
     }
 
-    if (const auto picture = loadPicture ("Background/" + moduleName + ".png"); picture.isValid())
-        g.drawImage (picture, juce::Rectangle<int> (1, scaled (25.0f), w - 2, w - 2).toFloat());
+    picture.draw (g, {1, scaled (25.0f), w - 2, w - 2});
 
     g.setColour (juce::Colours::white);
     g.setFont (scaledFont (9.0f));

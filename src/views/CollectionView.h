@@ -22,6 +22,7 @@
 #include "model/PresetModel.h"
 #include "views/ItemSelectListener.h"
 #include "views/ModulStateChangedListener.h"
+#include "widgets/Pictures.h"
 #include "widgets/ZKSwitch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -57,6 +58,8 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
 
+    /** The module's picture, kept at the tile's size. */
+    ScaledPicture picture;
     juce::ListenerList<ModulStateChangedListener> stateListeners;
     ListLifetime stateLifetime;
 

@@ -78,7 +78,11 @@ void DescriptionView::paint (juce::Graphics& g)
     g.drawText (title, 0, (int)(10.0f * uiScale()), getWidth(), (int)(15.0f * uiScale()), juce::Justification::centred,
                 true);
 
-    const auto picture = loadPicture ("Image/" + moduleName + "/" + effectName + ".png");
+    if (const auto path = "Image/" + moduleName + "/" + effectName + ".png"; path != picturePath)
+    {
+        picturePath = path;
+        picture = loadPicture (path);
+    }
     const auto area = pictureArea();
     if (picture.isValid() && !area.isEmpty())
         g.drawImage (picture, area.toFloat(),

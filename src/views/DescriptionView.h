@@ -39,5 +39,9 @@ private:
     /** Puts the description into the editor, broken into lines that fit it. */
     void showText (bool notify);
 
+    /** The picture painted last and its path: held, so the image cache never drops it while shown. */
+    juce::Image picture;
+    juce::String picturePath;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DescriptionView)
 };

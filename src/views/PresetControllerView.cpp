@@ -247,8 +247,8 @@ void PresetControllerView::handleCommandMessage (int id)
 
 void PresetControllerView::paint (juce::Graphics& g)
 {
-    drawPictureStretched (g, "Background/" + juce::translate ("tempo.png"), scaled (tempoPicture));
-    drawPictureStretched (g, "Background/preset_screen.png", scaled (screenPicture));
+    pictures.draw (g, "Background/" + juce::translate ("tempo.png"), scaled (tempoPicture));
+    pictures.draw (g, "Background/preset_screen.png", scaled (screenPicture));
 }
 
 void PresetControllerView::resized()

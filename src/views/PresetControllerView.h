@@ -21,6 +21,7 @@
 #include "device/ReportListener.h"
 #include "model/PresetManager.h"
 #include "views/PresetControllerViewListener.h"
+#include "widgets/Pictures.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -77,6 +78,8 @@ private:
 
     PresetManager& library;
     std::shared_ptr<PresetModel> currentPreset;
+    /** The tempo and name panels' pictures, kept while the bar is shown. */
+    HeldPictures pictures{*this};
     juce::ListenerList<PresetControllerViewListener> listeners;
     ListLifetime listenersLifetime;
     /** Last: goes first. */

@@ -6,6 +6,8 @@
 #include "platform/PopupMenus.h"
 #include "widgets/DefaultLookAndFeel.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kTabRadioGroup = 42;
@@ -119,10 +121,14 @@ void PresetView::placeSelection()
 
 void PresetView::updateDatas()
 {
+    const auto before = rows;
     rebuildRows();
     listBox.updateContent();
     placeSelection();
-    listBox.repaint();
+    // The same rows: the list box repaints the rows whose selection changed itself.
+    const auto same = [] (const Row& a, const Row& b) { return a.bank == b.bank && a.id == b.id && a.name == b.name; };
+    if (!std::equal (rows.begin(), rows.end(), before.begin(), before.end(), same))
+        listBox.repaint();
 }
 
 void PresetView::selectedRowChanged()
@@ -136,8 +142,7 @@ void PresetView::selectAndReport (int row)
 {
     const auto& target = rows[(size_t)row];
     takeSelection (target.bank, target.id);
-    placeSelection();
-    listBox.repaint();
+    placeSelection(); // the list box repaints the rows it selects and deselects
     selectedRowChanged();
 }
 

@@ -101,7 +101,7 @@ juce::Array<int> ToolbarComp::itemIds() const
 
 void ToolbarComp::paint (juce::Graphics& g)
 {
-    drawPictureStretched (g, "Background/signalChainBackground.png", getLocalBounds());
+    pictures.draw (g, "Background/signalChainBackground.png", getLocalBounds());
 }
 
 void ToolbarComp::resized()

@@ -24,6 +24,7 @@
 // Message thread.
 
 #include "views/ChainOrder.h"
+#include "widgets/Pictures.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -85,6 +86,9 @@ public:
 
 private:
     void buttonClicked (juce::Button* button) override;
+
+    /** The overlay's background, kept while it is shown. */
+    HeldPictures pictures{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolbarComp)
 };

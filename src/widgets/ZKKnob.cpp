@@ -41,7 +41,8 @@ int ZKKnob::currentFrame()
 
 void ZKKnob::paint (juce::Graphics& g)
 {
-    const auto strip = loadPicture (kFilmstrip);
+    if (!strip.isValid())
+        strip = loadPicture (kFilmstrip);
     if (strip.isValid())
     {
         const int frameSize = strip.getWidth();

@@ -47,5 +47,9 @@ public:
     double MaxDisplay = 0.0;
 
 private:
+    /** The filmstrip, from the first paint on: held, so the image cache never drops it while a
+        knob is shown (every knob shares the one decoded strip). */
+    juce::Image strip;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZKKnob)
 };

@@ -14,6 +14,8 @@
 //   --state-file=PATH             for scripts that drive the harness: writes "editor shown" to
 //                                 PATH once the editor screen is up, and at a clean exit appends
 //                                 every data frame the unit received ("received <hex>") and "exit"
+//   --timing                      prints the moments of the start (StartTiming.h) and quits once
+//                                 the editor screen is painted (the start-up benchmark)
 //
 // The harness keeps its settings in its own folder (<temp>/orvane-harness/home, or the absolute path
 // in ORVANE_HARNESS_HOME), never in the user's. Its standard output (the traffic dump) is written
@@ -33,6 +35,7 @@
 #include "sim/SimDownload.h"
 #include "sim/SimFirmware.h"
 #include "sim/SimulatedUnit.h"
+#include "StartTiming.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +73,7 @@ public:
 
     void initialise (const juce::String& commandLine) override
     {
+        const auto initialiseStarted = StartTiming::now();
         std::setvbuf (stdout, nullptr, _IOLBF, 0);
 
         const auto* homeOverride = std::getenv ("ORVANE_HARNESS_HOME");
@@ -119,6 +123,10 @@ public:
         if (mainWindow != nullptr)
             mainWindow->addComponentListener (this);
 
+        if (commandLine.contains ("--timing"))
+            startTiming =
+                std::make_unique<StartTiming> (*mainWindow, initialiseStarted, [this] { return editorShown(); });
+
         stateFile = stateFileOf (commandLine);
         if (stateFile != juce::File())
         {
@@ -136,6 +144,7 @@ public:
         stopTimer();
         if (mainWindow != nullptr)
             mainWindow->removeComponentListener (this);
+        startTiming.reset();
         LK700Application::shutdown();
         if (stateFile != juce::File())
         {
@@ -177,19 +186,26 @@ private:
             window.centreWithSize (window.getWidth(), window.getHeight());
     }
 
-    /** Notes the editor screen's first showing in the state file. */
-    void timerCallback() override
+    /** Whether the editor screen is up, the read behind it. */
+    bool editorShown() const
     {
         auto* controller =
             mainWindow != nullptr ? dynamic_cast<MainComponent*> (mainWindow->getContentComponent()) : nullptr;
-        if (controller == nullptr || controller->mainView == nullptr || !controller->mainView->isShowing() ||
-            controller->requestPreset != nullptr)
+        return controller != nullptr && controller->mainView != nullptr && controller->mainView->isShowing() &&
+               controller->requestPreset == nullptr;
+    }
+
+    /** Notes the editor screen's first showing in the state file. */
+    void timerCallback() override
+    {
+        if (!editorShown())
             return;
         stopTimer();
         stateFile.appendText ("editor shown\n", false, false, "\n");
     }
 
     juce::File stateFile;
+    std::unique_ptr<StartTiming> startTiming;
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<sim::SimDownload> download;
     std::shared_ptr<sim::SimFirmware> firmware;
