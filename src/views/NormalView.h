@@ -31,9 +31,7 @@
 
 #include <memory>
 
-class NormalView : public juce::Component,
-                   private juce::Slider::Listener,
-                   private juce::Button::Listener
+class NormalView : public juce::Component, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     /** The page of the catalogue's first FX1 effect (empty when FX1 has none). */

@@ -987,8 +987,7 @@ std::vector<ControlRow> cabRows()
             },
             [] (StoredValues& s) { return shownPosition (s.cab().positionZEditor); }),
         cabRow (
-            "Mic Type", 0, {0, 3, 4, 127},
-            [] (StoredValues& s) { return itemsOf (s, s.cab().micTypeBox, Items::all); },
+            "Mic Type", 0, {0, 3, 4, 127}, [] (StoredValues& s) { return itemsOf (s, s.cab().micTypeBox, Items::all); },
             [] (StoredValues& s) -> std::optional<int>
             {
                 // The item selected, and the microphone of its picture.

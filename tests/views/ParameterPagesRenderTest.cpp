@@ -106,9 +106,8 @@ TEST_P (ParameterPagesRender, ValuesAPageCannotShowAreWritten)
     const looktest::ScopedDefaultLook look;
     const looktest::ScopedLanguage language (c.language);
     ConstVar::getInstance()->scale = c.scale;
-    for (const auto& [module, effect] :
-         {Shown{MODULE_FX1, "Auto Wah"}, Shown{MODULE_DLY, "Analog Delay"}, Shown{MODULE_EQ, "Band EQ 10"},
-          Shown{MODULE_CAB, "Vintage 1x8"}})
+    for (const auto& [module, effect] : {Shown{MODULE_FX1, "Auto Wah"}, Shown{MODULE_DLY, "Analog Delay"},
+                                         Shown{MODULE_EQ, "Band EQ 10"}, Shown{MODULE_CAB, "Vintage 1x8"}})
     {
         SCOPED_TRACE (effect);
         auto* entry = shippedEntry (module, effect);
