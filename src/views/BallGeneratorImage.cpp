@@ -53,6 +53,20 @@ void BallGeneratorImage::mouseDrag (const juce::MouseEvent& e)
               deleted);
 }
 
+void BallGeneratorImage::mouseUp (const juce::MouseEvent&)
+{
+    if (!isEnabled())
+        return;
+    // An axis whose stored value the ball cannot show: where it stands is what the user chose.
+    bool deleted = false;
+    if (!showsX)
+        tell (&BallLocationChangedListener::locationXChanged, percentOf (getX(), getParentWidth() - getWidth()),
+              deleted);
+    if (!deleted && !showsY)
+        tell (&BallLocationChangedListener::locationYChanged, percentOf (getY(), getParentHeight() - getHeight()),
+              deleted);
+}
+
 void BallGeneratorImage::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
     const double travel = (double)wheel.deltaY * kZStepsPerWheelUnit;
@@ -71,7 +85,8 @@ void BallGeneratorImage::mouseWheelMove (const juce::MouseEvent&, const juce::Mo
     if (next == wheelValue)
     {
         wheelRemainder = 0.0; // at an end: turning further must not build up travel
-        return;
+        if (showsZ)
+            return;
     }
     wheelValue = next;
     bool deleted = false;

@@ -8,6 +8,11 @@
 // delta, rounded): X11 reports one notch as 50/256, which would be lost to truncation on every
 // notch, so what a notch does not use, or used beyond its travel when it rounded up, is kept for
 // the next one (and dropped when the wheel's direction turns): n notches move Z by their rounded sum.
+//
+// Where the page cannot show a stored value (outside 0..100) it puts the ball at the nearest end and
+// clears showsX, showsY or showsZ: the end of a press then reports that axis where the ball stands,
+// moved or not, and a wheel step at an end reports Z, so that the page can compare the user's
+// choice with the stored value.
 
 #include "views/BallLocationChangedListener.h"
 
@@ -24,6 +29,7 @@ public:
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void resized() override;
 
@@ -32,6 +38,8 @@ public:
 
     /** Z as the wheel last left it (the page sets it whenever it shows a Z). */
     int wheelValue = 0;
+    /** Whether the ball's place shows the stored X and Y, and wheelValue the stored Z (set by the page). */
+    bool showsX = true, showsY = true, showsZ = true;
 
 private:
     void tell (void (BallLocationChangedListener::*report) (int), int percent, bool& deleted);

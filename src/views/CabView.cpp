@@ -3,7 +3,7 @@
 #include "model/DataAttributes.h"
 #include "model/DataManager.h"
 #include "model/SizeDefine.h"
-#include "views/ParameterEdits.h"
+#include "widgets/CustomTextEditor.h"
 #include "widgets/Pictures.h"
 
 using data_attributes::truncToInt;
@@ -34,6 +34,28 @@ int percentFromText (const juce::String& text)
     for (auto p = text.getCharPointer(); p.isDigit(); ++p)
         value = juce::jmin (10 * value + (int)(*p - '0'), kMaxPercent + 1);
     return juce::jmin (value, kMaxPercent);
+}
+
+/** Whether a position field or the ball can show a stored value (a NaN it cannot). */
+bool isShowable (float stored)
+{
+    return stored >= 0.0f && stored <= (float)kMaxPercent;
+}
+
+/** The marker in a field, dimmed as a combo box's text when nothing is selected; what the user
+    types next has the field's own colour. Focused, the field selects it, so typing replaces it. */
+void showMarker (juce::TextEditor& field)
+{
+    field.setColour (juce::TextEditor::textColourId,
+                     field.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (no_value::kAlpha));
+    field.setText (no_value::kText, false);
+    field.removeColour (juce::TextEditor::textColourId);
+    field.setSelectAllWhenFocused (true);
+}
+
+bool showsMarker (const juce::TextEditor& field)
+{
+    return field.getText() == no_value::kText;
 }
 } // namespace
 
@@ -144,10 +166,11 @@ int CabView::parameterIndexOf (Axis axis) const
     return index;
 }
 
-void CabView::edit (int index, int value)
+bool CabView::edit (int index, int value)
 {
-    if (auto* patch = getPresetModel(); patch != nullptr && algorithmModel != nullptr)
-        editParameter (*patch, MODULE_CAB, algorithmModel->effectCode(), index, value);
+    auto* patch = getPresetModel();
+    return patch != nullptr && algorithmModel != nullptr &&
+           editParameter (*patch, MODULE_CAB, algorithmModel->effectCode(), index, value);
 }
 
 //==============================================================================
@@ -157,6 +180,7 @@ void CabView::setupUpdate (AlgorithmModel* entry)
         for (auto* knob : algorithmModel->knobs)
         {
             knob->removeListener (this);
+            knobBoxes.remove (*knob);
             removeChildComponent (knob);
         }
     unitReports.setModule (-1);
@@ -169,12 +193,13 @@ void CabView::setupUpdate (AlgorithmModel* entry)
     {
         addAndMakeVisible (knob);
         knob->addListener (this);
+        knobBoxes.add (*knob);
     }
     // Until a patch is shown, the fields and the ball show the effect's defaults.
     for (auto axis : {axisX, axisY, axisZ})
         for (auto* holder : algorithmModel->textEditors)
             if (holder->Name.equalsIgnoreCase (kPositionNames[axis]))
-                showPosition (axis, juce::jlimit (0, kMaxPercent, truncToInt (holder->DefaultValue)));
+                showPosition (axis, (float)juce::jlimit (0, kMaxPercent, truncToInt (holder->DefaultValue)));
     placeBall();
     unitReports.setModule (moduleNumberOf (algorithmModel->Module));
 }
@@ -197,7 +222,9 @@ void CabView::updateValue (PresetModel* patch)
 
 void CabView::setKnob (ZKKnob& knob, float stored)
 {
-    knob.setValue (displayValueOf (knob, stored), juce::dontSendNotification);
+    const auto shown = displayValueOf (knob, stored);
+    knob.setValue (shown, juce::dontSendNotification);
+    knobBoxes.show (knob, canShow (knob, shown));
     knob.repaint();
 }
 
@@ -205,25 +232,39 @@ void CabView::showStored (const PresetParamModel& param)
 {
     for (auto axis : {axisX, axisY, axisZ})
         if (param.name.equalsIgnoreCase (kPositionNames[axis]))
-            showPosition (axis, juce::jlimit (0, kMaxPercent, truncToInt (param.value)));
+            showPosition (axis, param.value);
     if (param.name.equalsIgnoreCase ("Mic Type"))
         showMicType (param.value);
 }
 
-void CabView::showPosition (Axis axis, int percent)
+void CabView::showPosition (Axis axis, float stored)
 {
+    const bool shown = isShowable (stored);
+    const int percent = juce::jlimit (0, kMaxPercent, truncToInt (stored));
     position (axis) = percent;
-    field (axis).setText (juce::String (percent), false);
+    auto& f = field (axis);
+    if (shown)
+    {
+        f.setText (juce::String (percent), false);
+        f.setSelectAllWhenFocused (false);
+    }
+    else
+    {
+        showMarker (f);
+    }
+    (axis == axisX ? ball.showsX : axis == axisY ? ball.showsY : ball.showsZ) = shown;
     if (axis == axisZ)
         ball.wheelValue = percent;
+    markShown (ball, ball.showsX && ball.showsY && ball.showsZ);
 }
 
 void CabView::showMicType (float stored)
 {
-    const int item = truncToInt (stored);
+    // A value that is none of the items selects none and shows no microphone.
+    const bool shown = stored >= 0.0f && stored < (float)micTypeNames.size();
+    const int item = shown ? truncToInt (stored) : -1;
     micTypeBox.setSelectedId (item + 1, juce::dontSendNotification);
-    if (item >= 0 && item < micTypeNames.size())
-        micTypeImage.setImage (loadPicture ("MIC/" + micTypeNames[item] + ".png"));
+    micTypeImage.setImage (shown ? loadPicture ("MIC/" + micTypeNames[item] + ".png") : juce::Image());
 }
 
 //==============================================================================
@@ -275,7 +316,7 @@ void CabView::paint (juce::Graphics& g)
 //==============================================================================
 void CabView::positionEdited (Axis axis, int percent)
 {
-    showPosition (axis, percent);
+    showPosition (axis, (float)percent);
     edit (parameterIndexOf (axis), percent);
 }
 
@@ -313,6 +354,9 @@ void CabView::fieldEntered (juce::TextEditor& editor)
 {
     if (!hasEffect())
         return;
+    // The marker is shown, not typed (the field takes digits only): there is nothing to take.
+    if (showsMarker (editor))
+        return;
     for (auto axis : {axisX, axisY, axisZ})
         if (&editor == &field (axis))
         {
@@ -321,12 +365,24 @@ void CabView::fieldEntered (juce::TextEditor& editor)
         }
 }
 
+void CabView::knobEdited (ZKKnob& knob)
+{
+    if (hasEffect() && edit (paramIdOf (knob) - 1, unitValueOf (knob, knob.getValue())) && isDimmed (knob))
+        knobBoxes.show (knob, true);
+}
+
 void CabView::sliderValueChanged (juce::Slider* slider)
 {
-    auto* knob = dynamic_cast<ZKKnob*> (slider);
-    if (knob == nullptr || !hasEffect())
-        return;
-    edit (paramIdOf (*knob) - 1, unitValueOf (*knob, knob->getValue()));
+    if (auto* knob = dynamic_cast<ZKKnob*> (slider))
+        knobEdited (*knob);
+}
+
+// A gesture that left the knob where it stood (at the end nearest a value it cannot show) changed
+// nothing: its end is compared with the stored value.
+void CabView::sliderDragEnded (juce::Slider* slider)
+{
+    if (auto* knob = dynamic_cast<ZKKnob*> (slider))
+        knobEdited (*knob);
 }
 
 void CabView::micTypeChosen()

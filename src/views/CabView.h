@@ -9,12 +9,21 @@
 // CAB parameters by index: 0 Mic Type (item index), 2 "Position X", 3 "Position Y", 4 "Position Z"
 // (the indexes come from the hidden holders of those names when the entry has them), and each
 // knob's "PARAM_ID" - 1. Every edit is a parameter edit of the CAB slot (views/ParameterEdits.h):
-// stored and sent only when the value changed, never when the page is filled from a patch or a unit
-// report. Unit reports post 352 + index (views/UnitParameterReports.h); the page re-reads that
-// parameter while it is visible.
+// stored and sent only when the value differs from the stored one, never when the page is filled
+// from a patch or a unit report. Unit reports post 352 + index (views/UnitParameterReports.h); the
+// page re-reads that parameter while it is visible.
+//
+// A stored value the page cannot show (a position outside 0..100, a Mic Type that is none of its
+// items, a knob value outside its range) shows as the marker no_value::kText, dimmed, in the field,
+// the ball dimmed at the nearest end, no Mic Type selected and no microphone picture, the knob
+// dimmed at its nearest end. The user's gesture is then compared with the stored value: a number
+// typed into the field, a press on the ball (the axis it cannot show is taken where the ball stands),
+// a wheel step at an end, a Mic Type item, and a knob's gesture or typed number that leave it where it
+// stood each reach the unit. A field left with the marker in it sends nothing.
 
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
+#include "views/ParameterEdits.h"
 #include "views/UnitParameterReports.h"
 #include "views/BallGeneratorImage.h"
 #include "widgets/NoBordsLookAndFeel.h"
@@ -56,7 +65,7 @@ public:
     AlgorithmModel* getAlgorithmModel() const { return algorithmModel.get(); }
     PresetModel* getPresetModel() const { return presetModel.getComponent(); }
 
-    /** The microphone values shown, in percent. */
+    /** The microphone values shown, in percent (the nearest end of a stored value outside 0..100). */
     int positionX = 0;
     int positionY = 0;
     int positionZ = 0;
@@ -80,6 +89,7 @@ private:
     };
 
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;
 
@@ -88,19 +98,22 @@ private:
     /** The user moved the microphone on one axis: shows the value and sends it. */
     void positionEdited (Axis axis, int percent);
     /** Shows a stored value of an axis (field, ball, picture), sending nothing. */
-    void showPosition (Axis axis, int percent);
+    void showPosition (Axis axis, float stored);
     void showMicType (float stored);
     void showStored (const PresetParamModel& param);
     void setKnob (ZKKnob& knob, float stored);
+    /** The user's value of a knob, compared with the stored one. */
+    void knobEdited (ZKKnob& knob);
     void placeBall();
 
     int& position (Axis axis);
     juce::TextEditor& field (Axis axis);
     /** The CAB parameter index of an axis: the PARAM_ID - 1 of the copy's holder of that name. */
     int parameterIndexOf (Axis axis) const;
-    void edit (int index, int value);
+    bool edit (int index, int value);
     bool hasEffect() const;
 
+    parameter_edits::KnobValueBoxes knobBoxes{[this] (ZKKnob& knob) { knobEdited (knob); }};
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
     UnitParameterReports unitReports;

@@ -3,7 +3,6 @@
 #include "model/DataAttributes.h"
 #include "model/DataManager.h"
 #include "views/ParameterEdits.h"
-#include "widgets/CustomTextEditor.h"
 
 using namespace parameter_edits;
 
@@ -43,7 +42,7 @@ void NormalView::setupUpdate (AlgorithmModel* entry)
         for (auto* knob : algorithmModel->knobs)
         {
             knob->removeListener (this);
-            knob->removeComponentListener (this);
+            knobBoxes.remove (*knob);
         }
         for (auto* control : algorithmModel->switches)
             control->removeListener (this);
@@ -59,8 +58,7 @@ void NormalView::setupUpdate (AlgorithmModel* entry)
     for (auto* knob : algorithmModel->knobs)
     {
         knob->addListener (this);
-        knob->addComponentListener (this);
-        listenToValueBox (*knob);
+        knobBoxes.add (*knob);
         addAndMakeVisible (knob);
     }
     for (auto* control : algorithmModel->switches)
@@ -124,11 +122,7 @@ void NormalView::setKnob (ZKKnob& knob, const PresetParamModel& param, bool leav
     const auto shown = displayValueOf (knob, param.value);
     if (!(leaveShownValue && knob.getValue() == shown))
         knob.setValue (shown, juce::dontSendNotification);
-    const bool can = canShow (knob, shown);
-    markShown (knob, can);
-    if (can)
-        knob.updateText(); // over a marker left in the value box
-    listenToValueBox (knob);
+    knobBoxes.show (knob, canShow (knob, shown));
 }
 
 void NormalView::setSwitch (ZKSwitch& control, const PresetParamModel& param, bool leaveShownValue)
@@ -169,7 +163,7 @@ void NormalView::applyPowerMode (ZKKnob& knob, bool on)
     knob.valueType = on ? 1 : 0;
     const double interval = on ? (knob.DisplayMax - knob.DisplayMin) / kNoteDivisionSteps : knob.Step;
     knob.setDataRange (knob.DisplayMin, knob.DisplayMax, interval);
-    listenToValueBox (knob); // the new range wrote the value box again
+    knobBoxes.refresh (knob); // the new range wrote the value box again
     knob.repaint();
 }
 
@@ -190,11 +184,11 @@ void NormalView::edit (juce::Component& control, int value)
         return;
     if (!isDimmed (control))
         return;
+    if (auto* knob = dynamic_cast<ZKKnob*> (&control))
+        return knobBoxes.show (*knob, true);
     markShown (control, true);
     if (auto* combox = dynamic_cast<ZKCombox*> (&control))
         combox->setDataRange (combox->Min, combox->Max, 1.0);
-    else if (auto* knob = dynamic_cast<ZKKnob*> (&control))
-        knob->updateText();
 }
 
 void NormalView::sliderValueChanged (juce::Slider* slider)
@@ -211,37 +205,6 @@ void NormalView::sliderDragEnded (juce::Slider* slider)
 {
     if (auto* control = dynamic_cast<ZKBaseSlider*> (slider); control != nullptr && getPresetModel() != nullptr)
         edit (*control, unitValueOf (*control, control->getValue()));
-}
-
-void NormalView::listenToValueBox (juce::Component& knob)
-{
-    for (auto* child : knob.getChildren())
-        if (auto* box = dynamic_cast<juce::Label*> (child))
-        {
-            box->addListener (this);
-            if (isDimmed (knob))
-                box->setText (no_value::kText, juce::dontSendNotification);
-        }
-}
-
-void NormalView::componentChildrenChanged (juce::Component& knob)
-{
-    listenToValueBox (knob);
-}
-
-void NormalView::labelTextChanged (juce::Label* box)
-{
-    // A typed number the knob already shows starts no gesture of the knob's own, so the stored
-    // value is compared once the knob has taken the number.
-    auto* knob = dynamic_cast<ZKKnob*> (box->getParentComponent());
-    if (knob == nullptr)
-        return;
-    juce::MessageManager::callAsync (
-        [page = juce::Component::SafePointer<NormalView> (this), knob = juce::Component::SafePointer<ZKKnob> (knob)]
-        {
-            if (page != nullptr && knob != nullptr && page->getPresetModel() != nullptr)
-                page->edit (*knob, unitValueOf (*knob, knob->getValue()));
-        });
 }
 
 void NormalView::buttonClicked (juce::Button* button)

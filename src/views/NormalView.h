@@ -24,17 +24,14 @@
 
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
+#include "views/ParameterEdits.h"
 #include "views/UnitParameterReports.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 
-class NormalView : public juce::Component,
-                   private juce::Slider::Listener,
-                   private juce::Button::Listener,
-                   private juce::Label::Listener,
-                   private juce::ComponentListener
+class NormalView : public juce::Component, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     /** The page of the catalogue's first FX1 effect (empty when FX1 has none). */
@@ -63,11 +60,6 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
-    /** A knob's value box edited: the knob has taken the number (or kept it) once this returns. */
-    void labelTextChanged (juce::Label*) override;
-    /** A knob's value box is built again with every change of its look. */
-    void componentChildrenChanged (juce::Component&) override;
-    void listenToValueBox (juce::Component& knob);
 
     void setControls (PresetModel* preset, bool leaveShownValues);
     void setKnob (ZKKnob& knob, const PresetParamModel& param, bool leaveShownValue);
@@ -83,6 +75,9 @@ private:
     void edit (juce::Component& control, int value);
     int effectCode() const;
 
+    /** A number typed into a knob's value box is compared with the stored value like a gesture. */
+    parameter_edits::KnobValueBoxes knobBoxes{[this] (ZKKnob& knob)
+                                              { edit (knob, parameter_edits::unitValueOf (knob, knob.getValue())); }};
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
     UnitParameterReports unitReports;

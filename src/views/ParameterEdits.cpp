@@ -81,6 +81,69 @@ bool isDimmed (const juce::Component& control)
     return control.getProperties().getWithDefault (kDimmed, false);
 }
 
+//==============================================================================
+KnobValueBoxes::KnobValueBoxes (std::function<void (ZKKnob&)> typedHandler)
+    : typed (std::move (typedHandler))
+{
+}
+
+KnobValueBoxes::~KnobValueBoxes() = default;
+
+void KnobValueBoxes::add (ZKKnob& knob)
+{
+    knob.addComponentListener (this);
+    refresh (knob);
+}
+
+void KnobValueBoxes::remove (ZKKnob& knob)
+{
+    knob.removeComponentListener (this);
+    for (auto* child : knob.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+            box->removeListener (this);
+}
+
+void KnobValueBoxes::show (ZKKnob& knob, bool shown)
+{
+    markShown (knob, shown);
+    if (shown)
+        knob.updateText(); // over a marker left in the value box
+    refresh (knob);
+}
+
+void KnobValueBoxes::refresh (ZKKnob& knob)
+{
+    for (auto* child : knob.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+        {
+            box->addListener (this);
+            if (isDimmed (knob))
+                box->setText (no_value::kText, juce::dontSendNotification);
+        }
+}
+
+void KnobValueBoxes::componentChildrenChanged (juce::Component& knob)
+{
+    if (auto* k = dynamic_cast<ZKKnob*> (&knob))
+        refresh (*k);
+}
+
+void KnobValueBoxes::labelTextChanged (juce::Label* box)
+{
+    // The knob takes the typed number from its own listener of the box, in an order of its own:
+    // the page hears of it afterwards.
+    auto* knob = dynamic_cast<ZKKnob*> (box->getParentComponent());
+    if (knob == nullptr)
+        return;
+    juce::MessageManager::callAsync (
+        [boxes = juce::WeakReference<KnobValueBoxes> (this), knob = juce::Component::SafePointer<ZKKnob> (knob)]
+        {
+            if (boxes != nullptr && knob != nullptr && boxes->typed)
+                boxes->typed (*knob);
+        });
+}
+
+//==============================================================================
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index)
 {
     auto* slot = patch.effects[module];

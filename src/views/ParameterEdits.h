@@ -15,6 +15,7 @@
 #include "model/AlgorithmModel.h"
 #include "model/PresetModel.h"
 
+#include <functional>
 #include <memory>
 
 namespace parameter_edits
@@ -59,6 +60,36 @@ void markShown (juce::Component& control, bool shown);
 /** Whether markShown last dimmed the control. While a knob is dimmed its value box shows
     no_value::kText, so that any number typed into it is a change of its text. */
 bool isDimmed (const juce::Component& control);
+
+/** The knobs of the generic and the cabinet page, as both show and hear them. A knob that cannot
+    show its stored value is dimmed (markShown) with no_value::kText in its value box; a number
+    typed into the box is handed to the page once the knob has taken it, also when the knob already
+    stood there and so started no gesture of its own, for the page to compare with the stored
+    value. The knob builds its value box again with every change of its look; the new box is
+    heard, and shows the marker, as the old one did. */
+class KnobValueBoxes : private juce::Label::Listener, private juce::ComponentListener
+{
+public:
+    /** `typed` runs on the message thread after a number was typed into a knob's value box. */
+    explicit KnobValueBoxes (std::function<void (ZKKnob&)> typed);
+    ~KnobValueBoxes() override;
+
+    void add (ZKKnob& knob);
+    void remove (ZKKnob& knob);
+    /** Dims the knob with the marker in its value box, or shows it whole with its number. */
+    void show (ZKKnob& knob, bool shown);
+    /** After the knob wrote its value box again (a new range): the marker back while it is dimmed. */
+    void refresh (ZKKnob& knob);
+
+private:
+    void labelTextChanged (juce::Label*) override;
+    void componentChildrenChanged (juce::Component&) override;
+
+    std::function<void (ZKKnob&)> typed;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (KnobValueBoxes)
+    JUCE_DECLARE_NON_COPYABLE (KnobValueBoxes)
+};
 
 /** The parameter `index` (0-based) of the patch's slot of `module`, or null. */
 PresetParamModel* parameterAt (PresetModel& patch, int module, int index);

@@ -1,5 +1,5 @@
-// Every kind of control of the CTRL/EXP window, the global settings screens of both models and the
-// drum panel, against what the unit may hold: the unit takes and reports each edge of what the
+// Every kind of control of the CTRL/EXP window, the global settings screens of both models, the
+// drum panel and the cabinet page, against what the unit may hold: the unit takes and reports each edge of what the
 // setting stores, values the control can show and values it cannot, and after each report the
 // user chooses one item the control offers through its menu, its text or its pointer (the item
 // already shown too). A control never shows a value the unit does not hold; after every choice it
@@ -14,8 +14,13 @@
 #include "settings/GeneralSettings.h"
 #include "settings/GlobalEdits.h"
 #include "settings/SettingsWindow.h"
+#include "device/AddressMap.h"
+#include "device/MIDIHelper.h"
 #include "sim/SimReports.h"
 #include "views/DrumView.h"
+#include "views/ParameterEdits.h"
+#include "widgets/CustomTextEditor.h"
+#include "widgets/Pictures.h"
 
 #include <optional>
 
@@ -50,6 +55,7 @@ enum class Place
     ctrlExp,
     settings,
     drum,
+    cab,
 };
 
 struct PlaceCase
@@ -107,6 +113,8 @@ struct ControlRow
     std::function<Bytes()> editor;
     /** The drum's controller the unit takes the setting by; 0: a data frame at the address. */
     int controller = 0;
+    /** The module parameter the setting is, among the others at its address; -1: the address's own. */
+    int parameter = -1;
 };
 
 PresetManager& library()
@@ -165,6 +173,7 @@ public:
     ControlAndEXP& dialog() { return *ctrlExpDialog; }
     GlobalSettingsScreen& settingsScreen() { return *settingsPage->screen(); }
     DrumView& drum() { return *screen().drumView; }
+    CabView& cab() { return *screen().cabView; }
 
     /** The user at the window of the place under test (the editor screen for the drum panel). */
     Driver inWindow() const
@@ -201,6 +210,11 @@ public:
             settle();
             return settingsPage != nullptr && settingsPage->screen() != nullptr;
         }
+        if (place == Place::cab)
+        {
+            selectModule ("CAB");
+            return cab().isVisible();
+        }
         return true;
     }
 
@@ -216,9 +230,24 @@ public:
     }
 
     /** What the unit holds of a row's setting: its store, or for the drum the last value of its
-        controller the editor sent since the report. */
+        controller the editor sent since the report, or for a module parameter the last frame of
+        that parameter the editor sent since the report. */
     Bytes held (const ControlRow& row) const
     {
+        if (row.parameter >= 0)
+        {
+            auto value = reported;
+            for (const auto& message : unit.log())
+                if (MIDIHelper::isParameterFrame (message) && MIDIHelper::commandOf (message) == wire::kCommandData &&
+                    MIDIHelper::addressOf (message) == row.address)
+                {
+                    const auto* payload = message.getRawData() + wire::kPayloadOffset;
+                    const Bytes bytes (payload, payload + message.getRawDataSize() - wire::kFrameOverhead);
+                    if (bytes.size() == value.size() && bytes[2] == row.parameter)
+                        value = bytes;
+                }
+            return value;
+        }
         if (row.controller != 0)
         {
             auto value = reported;
@@ -818,10 +847,178 @@ std::vector<ControlRow> drumRows()
     };
 }
 
+//==============================================================================
+/** A CAB parameter of the edit buffer as the unit's frame carries it. */
+Bytes cabParameter (int index, int value)
+{
+    const int code = codeIn (MODULE_CAB);
+    return {code >> 7, code & 0x7F, index, value >> 7, value & 0x7F};
+}
+
+const AlgorithmModel& loadedCabinet()
+{
+    const auto* entry = DataManager::instance()->entryOf (MODULE_CAB, codeIn (MODULE_CAB));
+    if (entry == nullptr || entry->knobs.isEmpty())
+        throw std::runtime_error ("the edit buffer's cabinet has no catalogue entry with knobs");
+    return *entry;
+}
+
+/** The parameter index of the loaded cabinet's hidden holder of a position. */
+int positionIndex (const char* name)
+{
+    for (auto* holder : loadedCabinet().textEditors)
+        if (holder->Name == name)
+            return parameter_edits::paramIdOf (*holder) - 1;
+    throw std::runtime_error (std::string ("the loaded cabinet has no ") + name);
+}
+
+/** A setting of the cabinet page: a CAB parameter, shown as a value or, as none, not at all. */
+ControlRow cabRow (const char* name, int index, std::vector<int> storedValues, Choices choices,
+                   std::function<std::optional<int> (StoredValues&)> shownValue)
+{
+    std::vector<Bytes> edges;
+    for (auto v : storedValues)
+        edges.push_back (cabParameter (index, v));
+    const auto address = addressmap::addressOf (addressmap::Param::moduleParam, MODULE_CAB,
+                                                MIDIHelper::patchFamily (editBuffer().presetsType));
+    return {name,
+            Place::cab,
+            0,
+            0,
+            address,
+            {},
+            values (std::move (edges)),
+            std::move (choices),
+            [index, shownValue] (StoredValues& s) -> std::optional<Bytes>
+            {
+                const auto v = shownValue (s);
+                return v ? std::optional<Bytes> (cabParameter (index, *v)) : std::nullopt;
+            },
+            [index] { return cabParameter (index, (int)editBuffer().effects[MODULE_CAB]->params[index]->value); },
+            0,
+            index};
+}
+
+/** The number in a position field; none while it shows the marker. */
+std::optional<int> shownPosition (juce::TextEditor& field)
+{
+    const auto text = field.getText();
+    if (text.isEmpty() || !text.containsOnly ("0123456789"))
+        return std::nullopt;
+    return text.getIntValue();
+}
+
+/** Both ends and the number shown typed into the field, and Return over what it shows. */
+std::vector<Choice> fieldChoices (StoredValues& s, juce::TextEditor& field)
+{
+    std::vector<Choice> choices;
+    juce::StringArray texts{"0", "100"};
+    if (const auto shown = shownPosition (field))
+        texts.addIfNotAlreadyThere (juce::String (*shown));
+    for (const auto& text : texts)
+        choices.push_back ({"typed " + text, [&s, &field, text] { return s.typeInto (field, text); }});
+    choices.push_back ({"Return over what the field shows", [&s, &field] { return s.typeInto (field, {}); }, true});
+    return choices;
+}
+
+/** The ball dragged far one way and the other along an axis, and pressed where it stands. */
+std::vector<Choice> ballChoices (StoredValues& s, juce::Point<int> way)
+{
+    auto& ball = s.cab().ball;
+    const auto middle = ball.getLocalBounds().getCentre();
+    return {{"the ball dragged to one end", [&s, &ball, middle, way] { return s.inWindow().drag (ball, middle, way); }},
+            {"the ball dragged to the other end",
+             [&s, &ball, middle, way] { return s.inWindow().drag (ball, middle, -way); }},
+            {"the ball pressed where it stands", [&s, &ball, middle] { return s.inWindow().clickAt (ball, middle); }}};
+}
+
+std::vector<Choice> positionChoices (StoredValues& s, juce::TextEditor& field, juce::Point<int> way)
+{
+    auto choices = fieldChoices (s, field);
+    for (auto& choice : ballChoices (s, way))
+        choices.push_back (std::move (choice));
+    return choices;
+}
+
+ZKKnob& firstCabKnob (StoredValues& s)
+{
+    return *s.cab().getAlgorithmModel()->knobs[0];
+}
+
+/** Both ends and the number shown typed into the knob's value box, and the wheel both ways. */
+std::vector<Choice> knobChoices (StoredValues& s, ZKKnob& knob)
+{
+    auto* box = Driver (knob).find<juce::Label>();
+    juce::StringArray texts{juce::String ((int)knob.getMinimum()), juce::String ((int)knob.getMaximum())};
+    if (box != nullptr && box->getText() != no_value::kText)
+        texts.addIfNotAlreadyThere (box->getText());
+    std::vector<Choice> choices;
+    for (const auto& text : texts)
+        choices.push_back (
+            {"typed " + text, [&s, box, text] { return box != nullptr && s.inWindow().edit (*box, text); }});
+    for (float delta : {0.5f, -0.5f})
+        choices.push_back ({delta > 0 ? "wheel up" : "wheel down",
+                            [&s, &knob, delta] { return s.inWindow().wheel (knob, delta); }, true});
+    return choices;
+}
+
+std::vector<ControlRow> cabRows()
+{
+    const std::vector<int> positions{0, 100, 101, 0x3FFF};
+    const juce::Point<int> across (300, 0), down (0, 300);
+    return {
+        cabRow (
+            "position X", positionIndex ("Position X"), positions,
+            [across] (StoredValues& s) { return positionChoices (s, s.cab().positionXEditor, across); },
+            [] (StoredValues& s) { return shownPosition (s.cab().positionXEditor); }),
+        cabRow (
+            "position Y", positionIndex ("Position Y"), positions,
+            [down] (StoredValues& s) { return positionChoices (s, s.cab().positionYEditor, down); },
+            [] (StoredValues& s) { return shownPosition (s.cab().positionYEditor); }),
+        cabRow (
+            "position Z", positionIndex ("Position Z"), positions,
+            [] (StoredValues& s)
+            {
+                auto choices = fieldChoices (s, s.cab().positionZEditor);
+                for (float delta : {0.2f, -0.2f})
+                    choices.push_back ({delta > 0 ? "the wheel up over the ball" : "the wheel down over the ball",
+                                        [&s, delta] { return s.inWindow().wheel (s.cab().ball, delta); }});
+                return choices;
+            },
+            [] (StoredValues& s) { return shownPosition (s.cab().positionZEditor); }),
+        cabRow (
+            "Mic Type", 0, {0, 3, 4, 127}, [] (StoredValues& s) { return itemsOf (s, s.cab().micTypeBox, Items::all); },
+            [] (StoredValues& s) -> std::optional<int>
+            {
+                // The item selected, and the microphone of its picture.
+                auto& page = s.cab();
+                int pictured = -1;
+                for (int i = 0; i < page.micTypeNames.size(); ++i)
+                    if (page.micTypeImage.getImage() == loadPicture ("MIC/" + page.micTypeNames[i] + ".png"))
+                        pictured = i;
+                const int selected = page.micTypeBox.getSelectedId() - 1;
+                if (selected < 0 && pictured < 0)
+                    return std::nullopt;
+                return selected == pictured ? selected : pictured;
+            }),
+        cabRow (
+            "cabinet knob", parameter_edits::paramIdOf (*loadedCabinet().knobs[0]) - 1, {0, 100, 101, 0x3FFF},
+            [] (StoredValues& s) { return knobChoices (s, firstCabKnob (s)); },
+            [] (StoredValues& s) -> std::optional<int>
+            {
+                auto& knob = firstCabKnob (s);
+                auto* box = Driver (knob).find<juce::Label>();
+                if (parameter_edits::isDimmed (knob) || box == nullptr || box->getText() == no_value::kText)
+                    return std::nullopt;
+                return parameter_edits::unitValueOf (knob, knob.getValue());
+            }),
+    };
+}
+
 std::vector<ControlRow> table()
 {
     std::vector<ControlRow> rows;
-    for (auto part : {ctrlExpRows(), settingsRows(), drumRows()})
+    for (auto part : {ctrlExpRows(), settingsRows(), drumRows(), cabRows()})
         for (auto& row : part)
             rows.push_back (std::move (row));
     return rows;
@@ -890,5 +1087,6 @@ INSTANTIATE_TEST_SUITE_P (EveryControl, StoredValues,
                           ::testing::Values (PlaceCase{"CtrlExpWindow", Place::ctrlExp, 0},
                                              PlaceCase{"SettingsZR300", Place::settings, 0},
                                              PlaceCase{"SettingsZR30", Place::settings, 1},
-                                             PlaceCase{"DrumPanel", Place::drum, 0}),
+                                             PlaceCase{"DrumPanel", Place::drum, 0},
+                                             PlaceCase{"CabinetPage", Place::cab, 0}),
                           [] (const auto& p) { return std::string (p.param.name); });

@@ -71,6 +71,27 @@ ZKKnob& knob (CabView& page, const char* name)
     throw std::runtime_error (name);
 }
 
+void notch (CabView& page, float delta)
+{
+    page.ball.mouseWheelMove (hoverAt (page.ball, 25, 25), wheel (delta));
+}
+
+/** A press held and let go at the knob's end: to the lower right of its middle, past the angle of
+    its top value, where the knob takes its top value. */
+void pressAtTop (ZKKnob& k)
+{
+    const auto middle = k.getLocalBounds().withTrimmedBottom (k.getTextBoxHeight()).getCentre().toFloat();
+    press (k, middle.x + 12.0f, middle.y + 17.0f);
+}
+
+juce::String valueBoxText (juce::Slider& k)
+{
+    for (auto* child : k.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+            return box->getText();
+    return "(no value box)";
+}
+
 class CabViewTest : public PagesTest
 {
 protected:
@@ -143,6 +164,93 @@ const std::vector<GestureCase<CabView>> cases = {
      micType,
      0},
     {"knob turned", {}, [] (CabView& p) { type (knob (p, "Level"), 75); }, {edit (level, 75)}, level, 75},
+    // Stored values the page cannot show: what the user then gives the control differs and is sent;
+    // the same gesture over a value it shows sends nothing.
+    {"ball pressed where it stands over an X above 100",
+     {{positionX, 300}},
+     [] (CabView& p) { dragBall (p, 0, 0); },
+     {edit (positionX, 100)},
+     positionX,
+     100},
+    {"ball pressed where it stands over an X of 100",
+     {{positionX, 100}},
+     [] (CabView& p) { dragBall (p, 0, 0); },
+     {},
+     positionX,
+     100},
+    {"ball dragged to the bottom, where it stands, over a Y above 100",
+     {{positionY, 0x3FFF}},
+     [] (CabView& p) { dragBall (p, 0, 500); },
+     {edit (positionY, 100)},
+     positionY,
+     100},
+    {"ball dragged left over an X above 100 sends X once",
+     {{positionX, 300}},
+     [] (CabView& p) { dragBall (p, -40, 0); },
+     {edit (positionX, 74)},
+     positionX,
+     74},
+    {"one wheel notch up at the end over a Z above 100",
+     {{positionZ, 150}},
+     [] (CabView& p) { notch (p, kX11Notch); },
+     {edit (positionZ, 100)},
+     positionZ,
+     100},
+    {"one wheel notch down over a Z above 100",
+     {{positionZ, 150}},
+     [] (CabView& p) { notch (p, -kX11Notch); },
+     {edit (positionZ, 99)},
+     positionZ,
+     99},
+    {"one wheel notch up at the end over a Z of 100",
+     {{positionZ, 100}},
+     [] (CabView& p) { notch (p, kX11Notch); },
+     {},
+     positionZ,
+     100},
+    {"field Z typed the 100 the ball shows over a Z above 100",
+     {{positionZ, 150}},
+     [] (CabView& p) { enter (p.positionZEditor, "100"); },
+     {edit (positionZ, 100)},
+     positionZ,
+     100},
+    {"field X left with what it shows over an X above 100",
+     {{positionX, 300}},
+     [] (CabView& p) { leave (p.positionXEditor, p.positionXEditor.getText()); },
+     {},
+     positionX,
+     300},
+    {"Return pressed in field Y over a Y above 100",
+     {{positionY, 101}},
+     [] (CabView& p) { p.positionYEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); },
+     {},
+     positionY,
+     101},
+    {"Mic Type chosen over a value that is none of its items",
+     {{micType, 7}},
+     [] (CabView& p) { p.micTypeBox.setSelectedId (1, juce::sendNotificationSync); },
+     {edit (micType, 0)},
+     micType,
+     0},
+    {"knob typed the end it stands at over a value above its range",
+     {{level, 150}},
+     [] (CabView& p) { type (knob (p, "Level"), 100); },
+     {edit (level, 100)},
+     level,
+     100},
+    {"knob typed the value it holds", {{level, 30}}, [] (CabView& p) { type (knob (p, "Level"), 30); }, {}, level, 30},
+    {"knob pressed at the end it stands at over a value above its range",
+     {{level, 0x3FFF}},
+     [] (CabView& p) { pressAtTop (knob (p, "Level")); },
+     {edit (level, 100)},
+     level,
+     100},
+    {"knob pressed at the end it stands at over the value it holds",
+     {{level, 100}},
+     [] (CabView& p) { pressAtTop (knob (p, "Level")); },
+     {},
+     level,
+     100},
     {"knob naming a parameter the slot does not hold",
      {},
      [] (CabView& p) { type (knob (p, "Spare"), 40); },
@@ -289,6 +397,54 @@ TEST_F (CabViewTest, AwkwardStoredValuesShowSafely)
     EXPECT_EQ (page->positionY, 0);
     EXPECT_EQ (page->positionZ, 0);
     EXPECT_TRUE (page->ballArea.getLocalBounds().contains (page->ball.getBounds()));
+    EXPECT_TRUE (sent().empty());
+}
+
+TEST_F (CabViewTest, AValueThePageCannotShowShowsTheMarkerAndDimsItsControl)
+{
+    stored (positionX) = 300;
+    stored (positionY) = 40;
+    stored (positionZ) = 150;
+    stored (micType) = 3; // one past the items
+    stored (level) = 150;
+    auto page = showPage();
+    EXPECT_EQ (page->positionXEditor.getText(), "---");
+    EXPECT_EQ (page->positionYEditor.getText(), "40");
+    EXPECT_EQ (page->positionZEditor.getText(), "---");
+    EXPECT_EQ (page->ball.getX(), 155) << "at the nearest end";
+    EXPECT_LT (page->ball.getAlpha(), 1.0f) << "dimmed";
+    EXPECT_EQ (page->micTypeBox.getSelectedId(), 0);
+    EXPECT_FALSE (page->micTypeImage.getImage().isValid()) << "no microphone shown";
+    auto& levelKnob = knob (*page, "Level");
+    EXPECT_EQ (levelKnob.getValue(), 100.0);
+    EXPECT_LT (levelKnob.getAlpha(), 1.0f);
+    EXPECT_EQ (valueBoxText (levelKnob), "---");
+    EXPECT_EQ (knob (*page, "Spare").getAlpha(), 1.0f);
+
+    // A report of a value it can show, and the user's choices: each shows as any other value.
+    report (0x10050002, {1, 44, positionZ, 0, 30});
+    EXPECT_EQ (page->positionZEditor.getText(), "30");
+    EXPECT_LT (page->ball.getAlpha(), 1.0f) << "X is still not shown";
+    enter (page->positionXEditor, "20");
+    settle();
+    EXPECT_EQ (page->positionXEditor.getText(), "20");
+    EXPECT_EQ (page->ball.getX(), 31);
+    EXPECT_EQ (page->ball.getAlpha(), 1.0f);
+    page->micTypeBox.setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_TRUE (page->micTypeImage.getImage().isValid());
+    type (levelKnob, 100);
+    settle();
+    EXPECT_EQ (levelKnob.getAlpha(), 1.0f);
+    EXPECT_EQ (valueBoxText (levelKnob), "100");
+    EXPECT_EQ (sent(), (std::vector<Bytes>{edit (positionX, 20), edit (micType, 1), edit (level, 100)}));
+    clearSent();
+
+    // A report of values it cannot show again.
+    report (0x10050002, {1, 44, positionY, 1, 0});
+    report (0x10050002, {1, 44, level, 0x7F, 0x7F});
+    EXPECT_EQ (page->positionYEditor.getText(), "---");
+    EXPECT_EQ (page->ball.getY(), 155);
+    EXPECT_EQ (valueBoxText (levelKnob), "---");
     EXPECT_TRUE (sent().empty());
 }
 

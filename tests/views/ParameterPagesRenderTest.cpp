@@ -99,13 +99,15 @@ TEST_P (ParameterPagesRender, EveryModulesPageFitsAndIsWritten)
 TEST_P (ParameterPagesRender, ValuesAPageCannotShowAreWritten)
 {
     // Every parameter stored above every range: knobs at their ends, dimmed, with the marker in
-    // their value boxes, lever selectors with no item lit, faders at their tops, dimmed.
+    // their value boxes, lever selectors with no item lit, faders at their tops, dimmed; on the
+    // cabinet page the marker in the position fields, the ball dimmed in the far corner, no Mic
+    // Type and no microphone.
     const auto& c = GetParam();
     const looktest::ScopedDefaultLook look;
     const looktest::ScopedLanguage language (c.language);
     ConstVar::getInstance()->scale = c.scale;
-    for (const auto& [module, effect] :
-         {Shown{MODULE_FX1, "Auto Wah"}, Shown{MODULE_DLY, "Analog Delay"}, Shown{MODULE_EQ, "Band EQ 10"}})
+    for (const auto& [module, effect] : {Shown{MODULE_FX1, "Auto Wah"}, Shown{MODULE_DLY, "Analog Delay"},
+                                         Shown{MODULE_EQ, "Band EQ 10"}, Shown{MODULE_CAB, "Vintage 1x8"}})
     {
         SCOPED_TRACE (effect);
         auto* entry = shippedEntry (module, effect);
@@ -114,7 +116,22 @@ TEST_P (ParameterPagesRender, ValuesAPageCannotShowAreWritten)
         for (auto* param : patch().effects[module]->params)
             param->value = 0x3FFF;
         std::unique_ptr<juce::Component> page;
-        if (module == MODULE_EQ)
+        int height = 266;
+        if (module == MODULE_CAB)
+        {
+            auto cab = std::make_unique<CabView> (reports(), entry);
+            cab->setupUpdate (entry);
+            cab->updateValue (&patch());
+            for (auto* field : {&cab->positionXEditor, &cab->positionYEditor, &cab->positionZEditor})
+                EXPECT_EQ (field->getText(), "---");
+            EXPECT_LT (cab->ball.getAlpha(), 1.0f);
+            EXPECT_EQ (cab->micTypeBox.getSelectedId(), 0);
+            for (auto* knob : cab->getAlgorithmModel()->knobs)
+                EXPECT_LT (knob->getAlpha(), 1.0f);
+            page = std::move (cab);
+            height = 257;
+        }
+        else if (module == MODULE_EQ)
         {
             auto eq = std::make_unique<EQView> (reports());
             eq->setupUpdate (entry);
@@ -131,7 +148,7 @@ TEST_P (ParameterPagesRender, ValuesAPageCannotShowAreWritten)
                 EXPECT_LT (knob->getAlpha(), 1.0f);
             page = std::move (normal);
         }
-        PageHolder holder (*page, 266);
+        PageHolder holder (*page, height);
         settle();
         const auto name = juce::String (kModuleNames[module]) + "_" + juce::String (effect).replace (" ", "_") +
                           "_unshowable_" + looktest::languageTag (c.language) + "_" + juce::String (c.scale, 1);
