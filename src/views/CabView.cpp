@@ -42,20 +42,11 @@ bool isShowable (float stored)
     return stored >= 0.0f && stored <= (float)kMaxPercent;
 }
 
-/** The marker in a field, dimmed as a combo box's text when nothing is selected; what the user
-    types next has the field's own colour. Focused, the field selects it, so typing replaces it. */
+/** The marker in a field; focused, the field selects it, so typing replaces it. */
 void showMarker (juce::TextEditor& field)
 {
-    field.setColour (juce::TextEditor::textColourId,
-                     field.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (no_value::kAlpha));
-    field.setText (no_value::kText, false);
-    field.removeColour (juce::TextEditor::textColourId);
+    no_value::showIn (field);
     field.setSelectAllWhenFocused (true);
-}
-
-bool showsMarker (const juce::TextEditor& field)
-{
-    return field.getText() == no_value::kText;
 }
 } // namespace
 
@@ -355,7 +346,7 @@ void CabView::fieldEntered (juce::TextEditor& editor)
     if (!hasEffect())
         return;
     // The marker is shown, not typed (the field takes digits only): there is nothing to take.
-    if (showsMarker (editor))
+    if (no_value::isShownIn (editor))
         return;
     for (auto axis : {axisX, axisY, axisZ})
         if (&editor == &field (axis))

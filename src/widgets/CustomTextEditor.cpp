@@ -3,6 +3,21 @@
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
+void no_value::showIn (juce::TextEditor& field)
+{
+    // Dimmed as a combo box's text when nothing is selected.
+    field.setColour (juce::TextEditor::textColourId,
+                     field.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (kAlpha));
+    field.setText (kText, false);
+    field.removeColour (juce::TextEditor::textColourId);
+}
+
+bool no_value::isShownIn (const juce::TextEditor& field)
+{
+    return field.getText() == kText;
+}
+
+//==============================================================================
 CustomTextEditor::CustomTextEditor (int max, int min)
     : maxValue (max)
     , minValue (min)
@@ -55,17 +70,12 @@ void CustomTextEditor::showStored (int stored)
     if (stored >= minValue && stored <= maxValue)
         return setValue (stored);
     outside = stored;
-    // Dimmed as a combo box's text when nothing is selected; what the user types next has the
-    // field's own colour.
-    editor.setColour (juce::TextEditor::textColourId,
-                      editor.findColour (juce::TextEditor::textColourId).withMultipliedAlpha (no_value::kAlpha));
-    editor.setText (no_value::kText, false);
-    editor.removeColour (juce::TextEditor::textColourId);
+    no_value::showIn (editor);
 }
 
 bool CustomTextEditor::showsNoNumber() const
 {
-    return editor.getText() == no_value::kText;
+    return no_value::isShownIn (editor);
 }
 
 void CustomTextEditor::paint (juce::Graphics& g)

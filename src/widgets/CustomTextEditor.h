@@ -11,6 +11,11 @@ namespace no_value
 {
 inline constexpr const char* kText = "---";
 inline constexpr float kAlpha = 0.5f;
+
+/** Puts the marker into a text field, dimmed; what the user types next has the field's own colour. */
+void showIn (juce::TextEditor& field);
+/** Whether a text field shows the marker. */
+bool isShownIn (const juce::TextEditor& field);
 } // namespace no_value
 
 /** A bounded whole-number box: a three-digit field with two small arrow buttons at its right edge,
