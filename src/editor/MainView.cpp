@@ -72,10 +72,6 @@ MainView::MainView()
     showPatchFromFX1();
     volumeSlider.addListener (this);
 
-    const auto loadIRName = juce::translate ("Load_IR_File");
-    const auto none = juce::Colours::transparentBlack;
-    loadIRButton.setImages (true, true, true, getNormalImage (loadIRName), 1.0f, none, getHoveringImage (loadIRName),
-                            0.8f, none, getClickImage (loadIRName), 0.5f, none, 0.0f);
     loadIRButton.addListener (this);
     addChildComponent (loadIRButton);
 

@@ -223,6 +223,17 @@ private:
     /** Deletes every window, open or closing, at once (the screen goes, and the looks with it). */
     void deleteWindowsNow();
 
+    /** The Load IR button, shown with the cabinet page, gets its pictures when first shown; the
+        layout gives its place. */
+    OnFirstShowing loadIRPictures{loadIRButton, [this]
+                                  {
+                                      const auto name = juce::translate ("Load_IR_File");
+                                      const auto none = juce::Colours::transparentBlack;
+                                      loadIRButton.setImages (false, true, true, getNormalImage (name), 1.0f, none,
+                                                              getHoveringImage (name), 0.8f, none, getClickImage (name),
+                                                              0.5f, none, 0.0f);
+                                  }};
+
     /** The pictures paint draws, kept while the screen is shown, and the background painted last. */
     HeldPictures pictures{*this};
     juce::String paintedBackground;

@@ -90,7 +90,6 @@ CabView::CabView (ReportSource& reports, AlgorithmModel* entry)
 {
     addAndMakeVisible (ballArea);
     ballArea.addAndMakeVisible (ball);
-    ball.setImage (loadPicture ("mic_1.png"));
     ball.addListener (this);
 
     addAndMakeVisible (micTypeBox);
@@ -255,7 +254,21 @@ void CabView::showMicType (float stored)
     const bool shown = stored >= 0.0f && stored < (float)micTypeNames.size();
     const int item = shown ? truncToInt (stored) : -1;
     micTypeBox.setSelectedId (item + 1, juce::dontSendNotification);
-    micTypeImage.setImage (shown ? loadPicture ("MIC/" + micTypeNames[item] + ".png") : juce::Image());
+    showMicTypePicture();
+}
+
+void CabView::showBallPicture()
+{
+    if (picturesShown.hasRun())
+        ball.setImage (getMicImage (positionZ));
+}
+
+void CabView::showMicTypePicture()
+{
+    if (!picturesShown.hasRun())
+        return;
+    const int item = micTypeBox.getSelectedId() - 1;
+    micTypeImage.setImage (item >= 0 ? loadPicture ("MIC/" + micTypeNames[item] + ".png") : juce::Image());
 }
 
 //==============================================================================
@@ -287,7 +300,7 @@ void CabView::placeBall()
     const float travel = (float)areaSide() - (float)kBallSide;
     ball.setBounds (truncToInt (travel * (float)positionX / 100.0f), truncToInt (travel * (float)positionY / 100.0f),
                     kBallSide, kBallSide);
-    ball.setImage (getMicImage (positionZ));
+    showBallPicture();
     repaint();
 }
 
@@ -327,7 +340,7 @@ void CabView::locationYChanged (int percent)
 void CabView::locationZChanged (int percent)
 {
     positionEdited (axisZ, percent);
-    ball.setImage (getMicImage (percent));
+    showBallPicture();
     repaint();
 }
 

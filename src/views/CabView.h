@@ -27,6 +27,7 @@
 #include "views/UnitParameterReports.h"
 #include "views/BallGeneratorImage.h"
 #include "widgets/NoBordsLookAndFeel.h"
+#include "widgets/Pictures.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -100,6 +101,9 @@ private:
     /** Shows a stored value of an axis (field, ball, picture), sending nothing. */
     void showPosition (Axis axis, float stored);
     void showMicType (float stored);
+    /** The pictures of the microphone's distance and type, once the page has been shown. */
+    void showBallPicture();
+    void showMicTypePicture();
     void showStored (const PresetParamModel& param);
     void setKnob (ZKKnob& knob, float stored);
     /** The user's value of a knob, compared with the stored one. */
@@ -117,6 +121,12 @@ private:
     std::unique_ptr<AlgorithmModel> algorithmModel;
     juce::Component::SafePointer<PresetModel> presetModel;
     UnitParameterReports unitReports;
+    // Last: it may run as soon as it is made, and nothing runs it while the page goes.
+    OnFirstShowing picturesShown{*this, [this]
+                                 {
+                                     showBallPicture();
+                                     showMicTypePicture();
+                                 }};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CabView)
 };

@@ -66,11 +66,8 @@ ToolbarComp::ToolbarComp()
     toolbar.setEditingActive (true);
     addAndMakeVisible (toolbar);
 
-    const std::pair<juce::ImageButton*, const char*> buttons[] = {{&okButton, "sureImage"},
-                                                                  {&cancelButton, "cancelImage"}};
-    for (const auto& [button, picture] : buttons)
+    for (auto* button : {&okButton, &cancelButton})
     {
-        setButtonPictures (*button, juce::translate (picture));
         addAndMakeVisible (*button);
         button->addListener (this);
     }

@@ -89,6 +89,14 @@ private:
 
     /** The overlay's background, kept while it is shown. */
     HeldPictures pictures{*this};
+    /** OK's and Cancel's pictures, given when the overlay is first shown (they size the buttons,
+        so the layout follows). */
+    OnFirstShowing buttonPictures{*this, [this]
+                                  {
+                                      setButtonPictures (okButton, juce::translate ("sureImage"));
+                                      setButtonPictures (cancelButton, juce::translate ("cancelImage"));
+                                      resized();
+                                  }};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolbarComp)
 };

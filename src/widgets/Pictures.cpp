@@ -261,6 +261,65 @@ void HeldPictures::releaseUnlessShown()
 }
 
 //==============================================================================
+OnFirstShowing::OnFirstShowing (juce::Component& component, std::function<void()> function)
+    : owner (component)
+    , whenShown (std::move (function))
+{
+    watch();
+    runIfShown();
+}
+
+OnFirstShowing::~OnFirstShowing()
+{
+    unwatch();
+}
+
+void OnFirstShowing::componentVisibilityChanged (juce::Component&)
+{
+    runIfShown();
+}
+
+// Sent for the owner when it or a component above it moves to another parent.
+void OnFirstShowing::componentParentHierarchyChanged (juce::Component& component)
+{
+    if (&component != &owner)
+        return;
+    watch();
+    runIfShown();
+}
+
+void OnFirstShowing::watch()
+{
+    unwatch();
+    for (auto* c = &owner; c != nullptr; c = c->getParentComponent())
+    {
+        c->addComponentListener (this);
+        watched.add (c);
+    }
+}
+
+void OnFirstShowing::unwatch()
+{
+    for (auto& c : watched)
+        if (c != nullptr)
+            c->removeComponentListener (this);
+    watched.clear();
+}
+
+void OnFirstShowing::runIfShown()
+{
+    if (hasRun())
+        return;
+    for (auto* c = &owner; c != nullptr; c = c->getParentComponent())
+        if (!c->isVisible())
+            return;
+    unwatch();
+    const auto function = std::move (whenShown);
+    whenShown = nullptr;
+    function();
+}
+
+//==============================================================================
 WindowFrameKeeper::WindowFrameKeeper (juce::Component& component)
     : owner (component)
 {

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <map>
 
 /** Gives an image button the three pictures of a base name (at rest, mouse over, pressed) from the
@@ -86,6 +87,31 @@ private:
 
     juce::Component& owner;
     std::map<juce::String, ScaledPicture> pictures;
+};
+
+/** Runs a function once: the first time its owner and every component above it are visible (at
+    once when they already are). A page that is made hidden gives its pictures this way, so they
+    are decoded when it is first shown, not when the screen that holds it starts. */
+class OnFirstShowing : private juce::ComponentListener
+{
+public:
+    OnFirstShowing (juce::Component& owner, std::function<void()> whenShown);
+    ~OnFirstShowing() override;
+
+    /** Whether the owner has been shown (the function has run or is running). */
+    bool hasRun() const { return whenShown == nullptr; }
+
+private:
+    void componentVisibilityChanged (juce::Component& component) override;
+    void componentParentHierarchyChanged (juce::Component& component) override;
+    /** Listens to the owner and the components above it now. */
+    void watch();
+    void unwatch();
+    void runIfShown();
+
+    juce::Component& owner;
+    std::function<void()> whenShown;
+    juce::Array<juce::Component::SafePointer<juce::Component>> watched;
 };
 
 /** Keeps the frame picture of the window its component is shown in. The framework's X11 window

@@ -202,12 +202,56 @@ TEST_F (MainViewPaint, ThePicturesStayReadyWhileTheScreenIsShown)
     EXPECT_EQ (changedOutside (first, again, {}), 0);
 }
 
+/** The pictures of the data folder under `folder` (relative), as relative paths. */
+juce::StringArray picturesUnder (const juce::String& folder)
+{
+    const juce::File root (getApplicationUserFilesPath());
+    juce::StringArray paths;
+    for (const auto& file : root.getChildFile (folder).findChildFiles (juce::File::findFiles, false, "*.png"))
+        paths.add (file.getRelativePathFrom (root).replaceCharacter ('\\', '/'));
+    return paths;
+}
+
 TEST_F (MainViewPaint, TheFirstFrameDecodesNoPictureOfAPageItDoesNotShow)
 {
     snapshot();
     EXPECT_TRUE (cached ("Knob/knob.png")); // the generic page is shown
-    for (const auto* hidden : {"Background/CabBackGround.png", "Background/eq_background.png",
-                               "Background/background_50.png", "Background/signalChainBackground.png"})
-        EXPECT_FALSE (cached (hidden)) << hidden;
+    juce::StringArray hidden{"Background/CabBackGround.png", "Background/eq_background.png",
+                             "Background/background_50.png", "Background/signalChainBackground.png", "mic_1.png"};
+    for (const auto* button : {"Load_IR_File", "sureImage", "cancelImage"})
+        for (const auto* state : {"", "_hovering", "_click"})
+            hidden.add ("ButtonImage/" + juce::translate (button) + state + ".png");
+    hidden.addArray (picturesUnder ("Cab_mic"));
+    hidden.addArray (picturesUnder ("MIC"));
+    ASSERT_GT (hidden.size(), 30);
+    for (const auto& picture : hidden)
+        EXPECT_FALSE (cached (picture)) << picture;
+}
+
+// Given on first showing, a page's pictures are there when it shows, where its layout put them.
+TEST_F (MainViewPaint, APageShowsItsPicturesFromItsFirstShowingInTheirPlaces)
+{
+    snapshot();
+    const auto loadIRPlace = view->loadIRButton.getBounds();
+    const auto okPlace = view->toolbarComp->okButton.getBounds();
+    ASSERT_FALSE (loadIRPlace.isEmpty());
+    ASSERT_FALSE (okPlace.isEmpty());
+
+    view->moduleView->updateData (catalogue().getEffectsArray ("CAB"), 0);
+    view->resizeEffect();
+    ASSERT_TRUE (view->cabView->isVisible());
+    const auto& cab = *view->cabView;
+    EXPECT_TRUE (cab.ball.getImage().isValid());
+    EXPECT_EQ (cab.micTypeImage.getImage().isValid(), cab.micTypeBox.getSelectedId() > 0);
+    EXPECT_TRUE (view->loadIRButton.getNormalImage().isValid());
+    EXPECT_EQ (view->loadIRButton.getBounds(), loadIRPlace);
+
+    view->showSignalChainButton.triggerClick();
+    settle();
+    auto& chainEditor = *view->toolbarComp;
+    ASSERT_TRUE (chainEditor.isVisible());
+    for (auto* button : {&chainEditor.okButton, &chainEditor.cancelButton})
+        EXPECT_TRUE (button->getNormalImage().isValid());
+    EXPECT_EQ (chainEditor.okButton.getBounds(), okPlace);
 }
 } // namespace

@@ -55,6 +55,7 @@ public:
         chainEditor.completion = ChainOrderCallback (*this, strip());
         const float s = ConstVar::getInstance()->scale;
         setSize ((int)(1000 * s), (int)(572 * s));
+        setVisible (true); // shown, as the editor screen is: its chain editor gets its pictures when opened
     }
 
     CollectionView& strip() { return *scrollView.collectionView; }

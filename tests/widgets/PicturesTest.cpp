@@ -1,5 +1,5 @@
 // Pictures drawn stretched: the resampler that pre-scales them, the copy a ScaledPicture keeps for
-// the size it is drawn at, and how long HeldPictures keeps them.
+// the size it is drawn at, how long HeldPictures keeps them, and when OnFirstShowing gives them.
 #include <gtest/gtest.h>
 
 #include "look/LookTestSupport.h"
@@ -238,4 +238,71 @@ TEST (HeldPictures, LetsItsPicturesGoWhenItsComponentIsHiddenOrTakenOff)
     EXPECT_EQ (pictures.size(), 1);
     parent.removeChildComponent (&owner);
     EXPECT_EQ (pictures.size(), 0);
+}
+
+// A hidden page is made inside a shown screen, then shown, hidden and moved: its pictures are
+// given once, when it and everything above it are first visible.
+TEST (OnFirstShowing, RunsOnceWhenTheOwnerAndEveryComponentAboveItAreFirstVisible)
+{
+    juce::Component window, screen, page, otherScreen;
+    window.setVisible (true);
+    window.addChildComponent (screen);
+    otherScreen.setVisible (true);
+    int runs = 0;
+    const OnFirstShowing shown (page, [&runs] { ++runs; });
+
+    screen.addChildComponent (page);
+    page.setVisible (true); // shown inside a hidden screen
+    EXPECT_EQ (runs, 0);
+    page.setVisible (false);
+    screen.setVisible (true);
+    EXPECT_EQ (runs, 0);
+    page.setVisible (true);
+    EXPECT_EQ (runs, 1);
+    EXPECT_TRUE (shown.hasRun());
+
+    page.setVisible (false);
+    page.setVisible (true);
+    otherScreen.addAndMakeVisible (page);
+    EXPECT_EQ (runs, 1);
+}
+
+TEST (OnFirstShowing, FollowsTheOwnerToAnotherParentAndRunsAtOnceWhenAlreadyShown)
+{
+    juce::Component hiddenScreen, shownScreen, page;
+    shownScreen.setVisible (true);
+    page.setVisible (true);
+    hiddenScreen.addChildComponent (page);
+    int runs = 0;
+    const OnFirstShowing whileHidden (page, [&runs] { ++runs; });
+    EXPECT_EQ (runs, 0);
+
+    shownScreen.addChildComponent (page); // taken off the hidden screen
+    EXPECT_EQ (runs, 1);
+    hiddenScreen.setVisible (true);
+    EXPECT_EQ (runs, 1);
+
+    bool ranAtOnce = false;
+    const OnFirstShowing onShownPage (page, [&ranAtOnce] { ranAtOnce = true; });
+    EXPECT_TRUE (ranAtOnce);
+}
+
+TEST (OnFirstShowing, OutlivesTheComponentsAboveItsOwner)
+{
+    juce::Component page;
+    page.setVisible (true);
+    int runs = 0;
+    {
+        juce::Component screen;
+        screen.addChildComponent (page);
+        const OnFirstShowing shown (page, [&runs] { ++runs; });
+        screen.removeChildComponent (&page);
+        EXPECT_EQ (runs, 1); // a visible component with no parent is shown
+    }
+    auto screen = std::make_unique<juce::Component>();
+    screen->addChildComponent (page);
+    auto shown = std::make_unique<OnFirstShowing> (page, [&runs] { ++runs; });
+    screen.reset(); // the page's parent goes first
+    EXPECT_EQ (runs, 2);
+    shown.reset();
 }
