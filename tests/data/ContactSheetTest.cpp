@@ -281,9 +281,8 @@ TEST (ContactSheet, EveryPictureDecodesAndTheSheetIsWritten)
         }
         sheet.place ("Background/eq_background.png", 409, 185);
         sheet.place ("Background/background_50.png", 409, 185);
-        sheet.heading ("Cabinet page at 1.0: the cabinet, the first ball, the ball by distance (Cab_mic 1 to 20)");
+        sheet.heading ("Cabinet page at 1.0: the cabinet, the ball by distance (Cab_mic 1 to 20)");
         sheet.place ("Background/CabBackGround.png", 205, 205);
-        sheet.place ("mic_1.png", 50, 50);
         for (int n = 1; n <= 20; ++n)
             sheet.place ("Cab_mic/" + juce::String (n) + ".png", 50, 50);
         sheet.heading ("Effect pictures at 1.0");

@@ -217,7 +217,7 @@ TEST_F (MainViewPaint, TheFirstFrameDecodesNoPictureOfAPageItDoesNotShow)
     snapshot();
     EXPECT_TRUE (cached ("Knob/knob.png")); // the generic page is shown
     juce::StringArray hidden{"Background/CabBackGround.png", "Background/eq_background.png",
-                             "Background/background_50.png", "Background/signalChainBackground.png", "mic_1.png"};
+                             "Background/background_50.png", "Background/signalChainBackground.png"};
     for (const auto* button : {"Load_IR_File", "sureImage", "cancelImage"})
         for (const auto* state : {"", "_hovering", "_click"})
             hidden.add ("ButtonImage/" + juce::translate (button) + state + ".png");

@@ -146,8 +146,6 @@ const PictureRegistrar pages (
 
         pictures.push_back ({"Background/CabBackGround.png", 205, 205, cabinetFront});
         // The ball pictures are rescaled to 100 x 100 and drawn 50 wide: made at 50 x 50.
-        pictures.push_back (
-            {"mic_1.png", 50, 50, [] (juce::Graphics& g, float w, float h) { microphoneBall (g, w, h, 1); }});
         for (int n = 1; n <= 20; ++n)
             pictures.push_back ({"Cab_mic/" + juce::String (n) + ".png", 50, 50,
                                  [n] (juce::Graphics& g, float w, float h) { microphoneBall (g, w, h, n); }});
