@@ -9,6 +9,7 @@
 #include "model/SizeDefine.h"
 #include "platform/DataFolder.h"
 #include "platform/FileChoosers.h"
+#include "sim/MessageLoop.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -98,6 +99,22 @@ void flushTextLayoutCaches()
         g.drawFittedText (text, {0, 0, 1, 1}, juce::Justification::left, 1);
     }
 }
+
+/** Handles what was posted, within a bound: the messages of objects that are gone do nothing. The
+    framework's queue moves every waiting message along for each one it hands out, so a backlog left
+    by cases that posted much without running the loop (tens of thousands of value changes) would
+    keep a later case's loop busy for seconds, past the time-outs of its exchanges. */
+void handlePostedMessages()
+{
+#if JUCE_LINUX
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+    while (juce::dispatchNextMessageOnSystemQueue (true) && juce::Time::getMillisecondCounterHiRes() < deadline)
+    {
+    }
+#else
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+#endif
+}
 } // namespace
 
 void resetProcessState()
@@ -122,6 +139,7 @@ void resetProcessState()
     flushTextLayoutCaches();
     MIDIManager::dumpTraffic = true;
     chunked::timeoutMs = 5000;
+    handlePostedMessages();
 }
 
 bool writePng (const juce::Image& image, const juce::File& file)
