@@ -77,7 +77,7 @@ public:
         outside = level < getMinimum() || level > getMaximum();
         setValue (level, juce::dontSendNotification);
         updateText();
-        setAlpha (outside ? no_value::kAlpha : 1.0f);
+        no_value::dim (*this, outside);
     }
 
     juce::String getTextFromValue (double value) override

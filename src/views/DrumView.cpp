@@ -271,7 +271,7 @@ void DrumView::showVolume()
     // A volume above 99 (or below 0) puts the slider at its end, dimmed as a marker.
     const int volume = library().drum.volume;
     volumeSlider.setValue (volume, juce::dontSendNotification);
-    volumeSlider.setAlpha (volume >= 0 && volume <= (int)volumeSlider.getMaximum() ? 1.0f : no_value::kAlpha);
+    no_value::dim (volumeSlider, volume < 0 || volume > (int)volumeSlider.getMaximum());
 }
 
 void DrumView::showTempo()

@@ -72,7 +72,7 @@ const juce::Identifier kDimmed{"cannotShowStoredValue"};
 
 void markShown (juce::Component& control, bool shown)
 {
-    control.setAlpha (shown ? 1.0f : no_value::kAlpha);
+    no_value::dim (control, !shown);
     control.getProperties().set (kDimmed, !shown);
 }
 

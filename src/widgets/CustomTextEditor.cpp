@@ -3,6 +3,11 @@
 #include "widgets/DefaultLookAndFeel.h"
 #include "widgets/Pictures.h"
 
+void no_value::dim (juce::Component& control, bool dimmed)
+{
+    control.setAlpha (dimmed ? kAlpha : 1.0f);
+}
+
 void no_value::showIn (juce::TextEditor& field)
 {
     // Dimmed as a combo box's text when nothing is selected.

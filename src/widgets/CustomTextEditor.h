@@ -12,6 +12,8 @@ namespace no_value
 inline constexpr const char* kText = "---";
 inline constexpr float kAlpha = 0.5f;
 
+/** Dims a control to kAlpha while it cannot show its stored value; whole again once it can. */
+void dim (juce::Component& control, bool dimmed);
 /** Puts the marker into a text field, dimmed; what the user types next has the field's own colour. */
 void showIn (juce::TextEditor& field);
 /** Whether a text field shows the marker. */
